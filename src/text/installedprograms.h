@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Orivel {
+
+// Whether the word processor that the Word and PDF builds drive is installed.
+bool IsWordInstalled();
+
+} // namespace Orivel

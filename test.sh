@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the whole test suite; exits non-zero on any failure.
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$repo/scripts/setup.sh"
+cd "${ORIVEL_BUILD_DIR:-$repo/build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,1 +1,221 @@
 #include "text/textfiles.h"
+
+#include "text/charsetcodepages.h"
+#include "text/codepages.h"
+#include "text/fileoperations.h"
+#include "text/htmlcharset.h"
+#include "text/specialfolders.h"
+#include "text/userprompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace Orivel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::TextFiles", text);
+}
+
+QString displayName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char byte : mark) {
+        if (static_cast<unsigned char>(bytes.at(i++)) != byte)
+            return false;
+    }
+    return true;
+}
+
+QString decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding)
+{
+    // An odd last byte is not a character: drop it.
+    const QByteArray whole = bytes.left(bytes.size() & ~qsizetype(1));
+    return QStringDecoder(encoding, QStringConverter::Flag::Stateless).decode(whole);
+}
+
+// The code page a file without a byte-order mark is read in: the caller's,
+// else the one the page's charset names, else 0 (the system's).
+int codePageForUnmarkedBytes(const QByteArray &bytes, const QString &codePageText, bool *valid)
+{
+    *valid = true;
+    if (!codePageText.isEmpty()) {
+        const int codePage = codePageText.trimmed().toInt(valid);
+        return *valid ? codePage : 0;
+    }
+    // The declaration is ASCII in every code page a page can declare, so the
+    // bytes are searched as Latin-1 without decoding the page twice.
+    return CharsetCodePage(GetHtmlCharset(QString::fromLatin1(bytes)));
+}
+
+QString decodeFileBytes(const QByteArray &bytes, const QString &codePageText, QString *error)
+{
+    if (startsWith(bytes, {0xEF, 0xBB}))
+        return QString::fromUtf8(bytes.mid(3));
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return decodeUtf16(bytes.mid(2), QStringConverter::Utf16LE);
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return decodeUtf16(bytes.mid(2), QStringConverter::Utf16BE);
+
+    bool valid = true;
+    const int codePage = codePageForUnmarkedBytes(bytes, codePageText, &valid);
+    if (!valid) {
+        if (error)
+            *error = tr("'%1' is not a valid code page.").arg(codePageText);
+        return QString();
+    }
+    return DecodeCodePage(bytes, codePage);
+}
+
+TextFileContent readFile(const QString &fileName, const QString &codePageText)
+{
+    TextFileContent content;
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        content.error = displayName(fileName) + tr(" doesn't exist!");
+        return content;
+    }
+    QFile file(fileName);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        content.error = tr("Cannot read %1: %2")
+                            .arg(displayName(fileName),
+                                 info.isDir() ? tr("it is a folder") : file.errorString());
+        return content;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        content.error = tr("Cannot read %1: %2").arg(displayName(fileName), file.errorString());
+        return content;
+    }
+    content.text = decodeFileBytes(bytes, codePageText, &content.error);
+    if (!content.error.isEmpty())
+        content.error = displayName(fileName) + QStringLiteral(": ") + content.error;
+    return content;
+}
+
+// A file that another program holds is read through a copy of it.
+TextFileContent readLockedFile(const QString &fileName, const QString &codePageText)
+{
+    const QString copy = MakeTempFileName();
+    if (copy.isEmpty() || !QFile::remove(copy) || !QFile::copy(fileName, copy)) {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+        return readFile(fileName, codePageText);
+    }
+    TextFileContent content = readFile(copy, codePageText);
+    QFile::remove(copy);
+    content.error.replace(displayName(copy), displayName(fileName));
+    return content;
+}
+
+} // namespace
+
+QString DefaultCharsetName()
+{
+    return QStringLiteral("UTF-8");
+}
+
+int GetPageEncoding(const QString &html)
+{
+    const QString charset = GetHtmlCharset(html);
+    if (charset == QLatin1StringView("utf-8"))
+        return EncodingUtf8Bom;
+    if (charset == QLatin1StringView("unicode"))
+        return EncodingUtf16LeBom;
+    return CharsetCodePage(charset);
+}
+
+QString ReadTextFileWithBom(const QString &fileName, const QString &codePageText)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return decodeFileBytes(file.readAll(), codePageText, nullptr);
+}
+
+TextFileContent ReadTextFile(const QString &fileName, const QString &codePageText)
+{
+    if (IsFileLocked(fileName))
+        return readLockedFile(fileName, codePageText);
+    return readFile(fileName, codePageText);
+}
+
+QString LoadTextFile(const QString &fileName, const QString &codePageText)
+{
+    const TextFileContent content = ReadTextFile(fileName, codePageText);
+    if (!content.ok()) {
+        CurrentUserPrompts().showError(content.error);
+        return QString();
+    }
+    return content.text;
+}
+
+QByteArray EncodeText(const QString &text, int encoding)
+{
+    switch (encoding) {
+    case EncodingUtf8Bom:
+        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    case EncodingUtf16LeBom: {
+        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+        return QByteArrayLiteral("\xFF\xFE") + QByteArray(encoder.encode(text));
+    }
+    default:
+        return UnicodeToCodePage(text, encoding <= 0 ? 0 : encoding);
+    }
+}
+
+void EncodeTextToStream(const QString &text, int encoding, QIODevice &stream)
+{
+    stream.seek(0);
+    stream.write(EncodeText(text, encoding));
+}
+
+void PageToStream(const QString &html, QIODevice &stream)
+{
+    EncodeTextToStream(html, GetPageEncoding(html), stream);
+}
+
+FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding)
+{
+    if (text.isEmpty())
+        return FileResult::success();
+    const QByteArray bytes = EncodeText(text, encoding);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(
+            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return FileResult::failure(
+            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
+    return FileResult::success();
+}
+
+bool SavePageFile(const QString &html, const QString &fileName)
+{
+    QString target = fileName;
+    for (;;) {
+        const FileResult result = SaveTextFile(html, target, GetPageEncoding(html));
+        if (result.ok())
+            return true;
+        CurrentUserPrompts().showError(result.error());
+        target = CurrentUserPrompts().askSaveFileName(target);
+        if (target.isEmpty())
+            return false;
+    }
+}
+
+} // namespace Orivel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "text/fileresult.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+namespace Orivel {
+
+// How a text is written to bytes.
+enum TextEncoding : int {
+    EncodingSystemAnsi = 0, // the system's ANSI code page, no mark (0 or below)
+    EncodingUtf8Bom = 1,    // EF BB BF, then UTF-8
+    EncodingUtf16LeBom = 2, // FF FE, then UTF-16 little-endian
+    // any other value: that code page, no mark
+};
+
+// The charset of a new project.
+QString DefaultCharsetName();
+
+// The encoding a page's own charset declaration asks for (0 when it names none
+// or one that is not known).
+int GetPageEncoding(const QString &html);
+
+// Reads a file: a byte-order mark decides; otherwise codePageText (a decimal
+// code page), else the page's own charset, else the system's ANSI code page.
+// A missing file yields an empty text.
+QString ReadTextFileWithBom(const QString &fileName, const QString &codePageText = QString());
+
+// Result of ReadTextFile: the text, or an error message naming the file.
+struct TextFileContent
+{
+    QString text;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+// Like ReadTextFileWithBom, but reports a missing or unreadable file and a
+// code-page text that is not a number.
+TextFileContent ReadTextFile(const QString &fileName, const QString &codePageText = QString());
+
+// The reader for every page and text file: errors are shown to the user
+// (CurrentUserPrompts) and give an empty text. A file held by another program
+// is read from a temporary copy.
+QString LoadTextFile(const QString &fileName, const QString &codePageText = QString());
+
+// The bytes of a text in an encoding (see TextEncoding).
+QByteArray EncodeText(const QString &text, int encoding);
+// Writes EncodeText from the start of the device, without truncating it.
+void EncodeTextToStream(const QString &text, int encoding, QIODevice &stream);
+// Writes a page in its own encoding.
+void PageToStream(const QString &html, QIODevice &stream);
+
+// Writes the text through a temporary file that replaces the target, so a
+// failed write leaves the old file intact. An empty text writes nothing.
+FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding);
+
+// Saves a page in its own encoding. On failure the error is shown and another
+// file name is asked for, as often as needed; false when the user cancels.
+bool SavePageFile(const QString &html, const QString &fileName);
+
+} // namespace Orivel

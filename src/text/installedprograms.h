@@ -2,7 +2,8 @@
 
 namespace Orivel {
 
-// Whether the word processor that the Word and PDF builds drive is installed.
+// Whether the word processor that the Word and PDF builds drive (LibreOffice)
+// is installed.
 bool IsWordInstalled();
 
 } // namespace Orivel

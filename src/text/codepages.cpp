@@ -60,7 +60,10 @@ constexpr ConverterName converterNames[] = {
     {20866, "KOI8-R"},
     {20932, "EUC-JP"},
     {21866, "KOI8-U"},
-    {28591, "ISO-8859-1"},
+    // Pages labelled iso-8859-1 are shown by browsers with the windows-1252
+    // table, a superset in the printable range; writing them with it keeps
+    // typographic quotes and dashes instead of turning them into "?".
+    {28591, "windows-1252"},
     {28592, "ISO-8859-2"},
     {28593, "ISO-8859-3"},
     {28594, "ISO-8859-4"},

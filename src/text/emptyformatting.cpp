@@ -34,7 +34,9 @@ QString cleanCellTag(const QString &name, QString tag)
 {
     if (tag.contains(QLatin1StringView("style=\"COLOR: \""), Qt::CaseInsensitive))
         return u'<' + name + u'>';
-    tag.remove(QLatin1StringView("\r\n"));
+    // Line breaks become blanks rather than vanishing, so that attributes
+    // they separated stay apart.
+    tag.replace(QLatin1StringView("\r\n"), QLatin1StringView(" "));
     static const std::pair<const char *, const char *> edits[] = {
         {"style=\"COLOR: \"", ""},
         {"bgColor= ", ""},
@@ -72,9 +74,11 @@ QString revisedStartTag(const QString &name, const QString &startTag, bool close
         if (isBareFontTag(startTag))
             return QString();
         if (closedByOwnEndTag) {
+            // Blanks, not nothing: the whitespace collapse that follows
+            // merges them, and attributes never run together.
             QString tag = startTag;
-            tag.remove(u'\r');
-            tag.remove(u'\n');
+            tag.replace(u'\r', u' ');
+            tag.replace(u'\n', u' ');
             return tag;
         }
     }

@@ -10,7 +10,7 @@ build="${ORIVEL_BUILD_DIR:-$repo/build}"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libicu-dev libchm-dev
+  libicu-dev libchm-dev libqpdf-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

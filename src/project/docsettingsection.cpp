@@ -1,1 +1,64 @@
-// placeholder
+#include "export/docpdfsettings.h"
+#include "project/projectsections.h"
+#include "project/settingkeys.h"
+
+#include "text/papersizes.h"
+
+#include <limits>
+
+namespace Orivel {
+
+namespace {
+
+const QString paperSizeKey = QStringLiteral("PaperSize");
+
+// In writing order, after PaperSize.
+const SettingKey<TDocPDFSettings> docKeys[] = {
+    {"Height", &TDocPDFSettings::Height},
+    {"Width", &TDocPDFSettings::Width},
+    {"Top", &TDocPDFSettings::Top},
+    {"Bottom", &TDocPDFSettings::Bottom},
+    {"Left", &TDocPDFSettings::Left},
+    {"Right", &TDocPDFSettings::Right},
+    {"Cover", &TDocPDFSettings::Cover},
+    {"Header", &TDocPDFSettings::Header},
+    {"Footer", &TDocPDFSettings::Footer},
+    {"Toc", &TDocPDFSettings::Toc},
+    {"XE", &TDocPDFSettings::XE},
+    {"ShowLevel", &TDocPDFSettings::ShowLevel},
+    {"TOCCaption", &TDocPDFSettings::TOCCaption},
+    {"TitleNumber", &TDocPDFSettings::TitleNumber},
+    {"AddHint", &TDocPDFSettings::AddHint},
+    {"HintFormat", &TDocPDFSettings::HintFormat},
+    {"StartNewPage", &TDocPDFSettings::StartNewPage},
+    {"Discard", &TDocPDFSettings::Discard},
+    {"Addenda", &TDocPDFSettings::Addenda},
+    {"Panes", &TDocPDFSettings::Panes},
+    {"Magnification", &TDocPDFSettings::Magnification},
+    {"PageLayout", &TDocPDFSettings::PageLayout},
+};
+
+} // namespace
+
+void DocSettingReadFromIni(const IniDocument &ini, const QString &section,
+                           TDocPDFSettings &settings)
+{
+    // The file holds the paper list index; the settings hold the paper number.
+    constexpr int absent = std::numeric_limits<int>::min();
+    const int index = ini.readInteger(section, paperSizeKey, absent);
+    if (index != absent)
+        settings.PaperSize = PaperIndexToWordSize(index);
+    const TDocPDFSettings current = settings;
+    ReadSettingKeys(ini, section, docKeys, current, settings);
+}
+
+void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
+                         const TDocPDFSettings &settings)
+{
+    out.section(section);
+    out.value(paperSizeKey, WordSizeToPaperIndex(settings.PaperSize));
+    WriteSettingKeys(out, docKeys, settings);
+    out.blankLine();
+}
+
+} // namespace Orivel

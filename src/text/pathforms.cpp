@@ -233,4 +233,18 @@ QString ExpandMyDocuments(const QString &path)
                           Qt::CaseInsensitive);
 }
 
+QString StoredPathToNative(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path;
+#else
+    return BackslashToSlash(path);
+#endif
+}
+
+QString NativePathToStored(const QString &path)
+{
+    return SlashToBackslash(path);
+}
+
 } // namespace Orivel

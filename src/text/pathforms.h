@@ -12,6 +12,10 @@ namespace Orivel {
 QString BackslashToSlash(const QString &path);
 QString SlashToBackslash(const QString &path);
 
+// Paths as stored in project files ("\") and as held in memory (native).
+QString StoredPathToNative(const QString &path);
+QString NativePathToStored(const QString &path);
+
 // Normalises a file path: "/" -> "\", "%20" -> blank, "." and ".." folded,
 // doubled separators dropped; ResolvePath drops leading separators, while
 // ResolvePathKeepUnc keeps a leading "\\". A native absolute path (a single

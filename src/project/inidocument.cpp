@@ -18,6 +18,21 @@ QStringView trimmed(QStringView line)
     return line.mid(start, end - start);
 }
 
+// Names are compared without regard to letter case. They are nearly always
+// ASCII, which is folded without the full Unicode tables.
+QString foldName(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (QChar ch : name) {
+        const char16_t code = ch.unicode();
+        if (code >= 0x80)
+            return name.toString().toLower();
+        *out++ = QChar(code >= u'A' && code <= u'Z' ? code + 0x20 : code);
+    }
+    return folded;
+}
+
 } // namespace
 
 IniDocument::IniDocument(const QString &text)
@@ -37,7 +52,7 @@ IniDocument::IniDocument(const QString &text)
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QString name = trimmed(line.mid(1, line.size() - 2)).toString().toLower();
+            const QString name = foldName(trimmed(line.mid(1, line.size() - 2)));
             current = &m_sections[name];
             continue;
         }
@@ -47,7 +62,7 @@ IniDocument::IniDocument(const QString &text)
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
-        const QString key = trimmed(line.left(equals)).toString().toLower();
+        const QString key = foldName(trimmed(line.left(equals)));
         if (!current->values.contains(key))
             current->values.insert(key, trimmed(line.mid(equals + 1)).toString());
     }
@@ -55,21 +70,21 @@ IniDocument::IniDocument(const QString &text)
 
 bool IniDocument::hasSection(const QString &section) const
 {
-    return m_sections.contains(section.toLower());
+    return m_sections.contains(foldName(section));
 }
 
 int IniDocument::lineCount(const QString &section) const
 {
-    const auto it = m_sections.constFind(section.toLower());
+    const auto it = m_sections.constFind(foldName(section));
     return it == m_sections.cend() ? 0 : it->lines;
 }
 
 const QString *IniDocument::find(const QString &section, const QString &key) const
 {
-    const auto it = m_sections.constFind(section.toLower());
+    const auto it = m_sections.constFind(foldName(section));
     if (it == m_sections.cend())
         return nullptr;
-    const auto value = it->values.constFind(key.toLower());
+    const auto value = it->values.constFind(foldName(key));
     return value == it->values.cend() ? nullptr : &value.value();
 }
 

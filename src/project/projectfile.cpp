@@ -23,11 +23,6 @@ const QString docSection = QStringLiteral("DocSetting");
 const QString topicsSection = QStringLiteral("TOPICS");
 const QString topicPrefix = QStringLiteral("TitleList");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ProjectFile", text);
-}
-
 QString folderOf(const QString &fileName)
 {
     QString folder = QFileInfo(fileName).absolutePath();

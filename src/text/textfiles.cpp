@@ -48,6 +48,21 @@ QString decodeUtf16(const QByteArray &bytes, QStringConverter::Encoding encoding
     return QStringDecoder(encoding, QStringConverter::Flag::Stateless).decode(whole);
 }
 
+// The charset a page's bytes declare. The declaration is ASCII in every code
+// page a page can declare, so the bytes are searched directly rather than
+// decoding the whole page twice.
+QString charsetOfBytes(const QByteArray &bytes)
+{
+    static const QByteArrayView mark("charset=");
+    // Longer than any charset name, so the window holds the whole value.
+    constexpr qsizetype window = 128;
+    for (qsizetype pos = 0; pos + mark.size() <= bytes.size(); ++pos) {
+        if (qstrnicmp(bytes.constData() + pos, mark.data(), mark.size()) == 0)
+            return GetHtmlCharset(QString::fromLatin1(bytes.mid(pos, window)));
+    }
+    return QString();
+}
+
 // The code page a file without a byte-order mark is read in: the caller's,
 // else the one the page's charset names, else 0 (the system's).
 int codePageForUnmarkedBytes(const QByteArray &bytes, const QString &codePageText, bool *valid)
@@ -57,9 +72,7 @@ int codePageForUnmarkedBytes(const QByteArray &bytes, const QString &codePageTex
         const int codePage = codePageText.trimmed().toInt(valid);
         return *valid ? codePage : 0;
     }
-    // The declaration is ASCII in every code page a page can declare, so the
-    // bytes are searched as Latin-1 without decoding the page twice.
-    return CharsetCodePage(GetHtmlCharset(QString::fromLatin1(bytes)));
+    return CharsetCodePage(charsetOfBytes(bytes));
 }
 
 QString decodeFileBytes(const QByteArray &bytes, const QString &codePageText, QString *error)
@@ -168,10 +181,11 @@ QByteArray EncodeText(const QString &text, int encoding)
 {
     switch (encoding) {
     case EncodingUtf8Bom:
-        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     case EncodingUtf16LeBom: {
-        QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
-        return QByteArrayLiteral("\xFF\xFE") + QByteArray(encoder.encode(text));
+        const bool utf8 = encoding == EncodingUtf8Bom;
+        QStringEncoder encoder(utf8 ? QStringConverter::Utf8 : QStringConverter::Utf16LE,
+                               QStringConverter::Flag::WriteBom);
+        return encoder.encode(text);
     }
     default:
         return UnicodeToCodePage(text, encoding <= 0 ? 0 : encoding);

@@ -11,6 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
   libicu-dev libchm-dev libqpdf-dev
+  fp-utils-3.2.2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

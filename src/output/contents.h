@@ -1,0 +1,89 @@
+#pragma once
+
+#include "output/thcobject.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace Orivel {
+
+class TOvp;
+class TopicNode;
+
+// One topic of a build.
+struct TContentsItem
+{
+    int Index = 0;
+    QString Title;
+    QString HTMLTitle;   // not used
+    QString TitleSource; // not used
+    QString StaticName;  // not used
+    QString Url;     // native relative path; "$$unsavedpage<n>.htm" for an unsaved page
+    QString Style;   // the page's style elements before its body
+    QString Content; // the page's body
+    QString All;     // the whole page source
+    int Level = 0;   // 1 for a topic directly under a section root
+    int Icon = 0;    // tree picture + 1
+    int Status = 0;
+    QString Keywords;
+    QString ContextNumber;
+    QString LastPage;   // relative URL of the previous reachable page
+    QString NextPage;   // relative URL of the next reachable page
+    QString Navigation; // breadcrumb HTML of the ancestors
+    QString ChapterNumber;
+    bool LastInTheSameLevel = false;
+    bool HasChildNode = false;
+    bool Accessible = false; // the topic has a page to build
+    bool ApplyTemp = false;  // the page is not merged into the template
+};
+
+using TContentsItems = std::vector<std::unique_ptr<TContentsItem>>;
+
+// One build's topics: the table of contents and the pages outside it, with
+// page texts, chapter numbers, previous/next links and breadcrumbs, and the
+// output operations that work on them.
+class TContents : public TThcObject
+{
+public:
+    explicit TContents(const QString &programFolder);
+    ~TContents() override;
+
+    QString CDir; // the program's folder, with a trailing separator
+    TOvp *ovp = nullptr;
+    TContentsItems ContentsItems;
+    TContentsItems NonContentsItems;
+    QStringList FileListForCopy; // sorted, unique: files to copy into the working folder
+    int UnsavedIndex = 1;
+    int HtmlHelpCodepage = 0;
+    bool HasUnsavedpage = false;
+    QString DefaultPage;
+
+    void Fill();
+    TContentsItem *GetContentsItem(int index) const { return ContentsItems.at(index).get(); }
+
+    // HTML Help sitemaps and context ids.
+    QString MakeHHCList() const;
+    QString MakeHHKList() const;
+    void MakeContextSensitive(QString &alias, QString &map) const;
+
+    // The CHM build's file gathering and page output, working folder W.
+    void PrepareCopyFile();
+    void PrepareCopyFileForCHM();
+    void GetAllRefers(const QString &fileName);
+    void OutputPages(const QString &workingFolder);
+
+    // Adds a file to FileListForCopy, keeping it sorted; false when it was there.
+    bool AddFileForCopy(const QString &fileName);
+
+private:
+    void Fill2(TopicNode *parentNode, TContentsItems &fillTo, const QString &lastNav);
+    void preprocess();
+    void PreProcessLevel(int &index, const QString &chapterStr);
+
+    TContentsItem *m_lastItem = nullptr;
+};
+
+} // namespace Orivel

@@ -78,10 +78,13 @@ public:
     // Adds a file to FileListForCopy, keeping it sorted; false when it was there.
     bool AddFileForCopy(const QString &fileName);
 
+    // The start of an unsaved page: the blank page or the project's own.
+    QString NewPageText() const;
+
 private:
-    void Fill2(TopicNode *parentNode, TContentsItems &fillTo, const QString &lastNav);
+    void Fill2(TopicNode *parentNode, TContentsItems &fillTo);
+    void loadPage(TContentsItem &item, const QString &nodeUrl);
     void preprocess();
-    void PreProcessLevel(int &index, const QString &chapterStr);
 
     TContentsItem *m_lastItem = nullptr;
 };

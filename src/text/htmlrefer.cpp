@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -48,6 +50,11 @@ int longestExtension()
         longest = qMax(longest, extension.size());
     return int(longest);
 }
+
+// No file's path is longer (PATH_MAX); a longer name is text, not a
+// reference. The bound also keeps a page that opens a quote early and never
+// closes it from producing ever longer names.
+constexpr qsizetype LongestPathName = 4096;
 
 // Ends an extension candidate in GetFiles's scan.
 bool isCandidateEnd(QChar ch)
@@ -96,21 +103,48 @@ struct WalkStops
         }
     }
 
-    // Where the name before a candidate ended by `end` starts: one after the
-    // stop (0 when the walk reaches the start of the text); -1 when the walk
-    // meets a refusing character first.
-    qsizetype nameStart(QChar end) const
+    // Where the name before the candidate ended at `end` starts: one after
+    // the stop (0 when the walk reaches the start of the text); -1 when the
+    // walk meets a refusing character first or the name is too long for a path.
+    qsizetype nameStart(QChar endChar, qsizetype end) const
     {
         qsizetype stop = unquoted;
-        if (end == u'"')
+        if (endChar == u'"')
             stop = doubleQuote;
-        else if (end == u'\'')
+        else if (endChar == u'\'')
             stop = singleQuote;
-        else if (end == u')')
+        else if (endChar == u')')
             stop = openParen;
-        return refusal > stop ? -1 : stop + 1;
+        if (refusal > stop || end - stop - 1 > LongestPathName)
+            return -1;
+        return stop + 1;
     }
 };
+
+// GetFiles's scan of text: calls found(name) with the trimmed name of each
+// reference, in text order, repeats included.
+template<typename Found>
+void scanReferences(QStringView text, Found found)
+{
+    const int longest = longestExtension();
+    WalkStops stops;
+    qsizetype dot = -1; // start of the current extension candidate
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (isCandidateEnd(ch)) {
+            if (dot >= 0 && i - dot <= longest
+                && FileExtensions().Contains(text.mid(dot, i - dot).toString())) {
+                const qsizetype start = stops.nameStart(ch, i);
+                if (start >= 0)
+                    found(text.mid(start, i - start).trimmed());
+            }
+            dot = -1;
+        } else if (ch == u'.') {
+            dot = i;
+        }
+        stops.see(ch, i);
+    }
+}
 
 // GetTemplate's walk back from `from` (the character before an extension)
 // down to `limit` (the end of the previous occurrence), chosen by the
@@ -166,12 +200,18 @@ void THTMLRefer::GetFiles(const QString &FileName, QStringList &List)
     Source2 = Source;
     Path = folderOf(page);
 
-    QStringList found;
-    ExtractFiles(found);
-    List.reserve(List.size() + found.size() + 1);
+    // Only existing files are kept while scanning: a large page can hold many
+    // names that are no files, and the result keeps existing files only.
+    QSet<QString> existing;
+    scanReferences(Source2, [&](QStringView name) {
+        const QString path = ResolvePathKeepUnc(Path + name.toString());
+        if (!existing.contains(path) && isExistingFile(path))
+            existing.insert(path);
+    });
+    List.reserve(List.size() + existing.size() + 1);
     List.append(page);
-    for (const QString &entry : std::as_const(found))
-        List.append(ResolvePathKeepUnc(entry));
+    for (const QString &path : std::as_const(existing))
+        List.append(path);
     sortUnique(List);
     List.removeIf([](const QString &entry) { return !isExistingFile(entry); });
 }
@@ -217,6 +257,8 @@ void THTMLRefer::ExtractFiles(const QString &extension)
     if (extension.isEmpty())
         return;
     const QString needle = lowerSameLength(extension);
+    // Templates repeat their pictures; each name is looked up once.
+    QHash<QString, bool> exists;
     qsizetype previousEnd = 0;
     qsizetype at;
     while ((at = LS.indexOf(needle, previousEnd)) >= 0) {
@@ -225,7 +267,10 @@ void THTMLRefer::ExtractFiles(const QString &extension)
             const qsizetype stop = templateNameStop(LS, at - 1, previousEnd, LS.at(end));
             if (stop >= 0) {
                 const QString name = Source.mid(stop + 1, end - stop - 1);
-                if (isExistingFile(ResolvePathKeepUnc(Path + name)))
+                auto known = exists.find(name);
+                if (known == exists.end())
+                    known = exists.insert(name, isExistingFile(ResolvePathKeepUnc(Path + name)));
+                if (known.value())
                     Positions.append({int(stop + 2), int(end + 1)});
             }
         }
@@ -235,25 +280,7 @@ void THTMLRefer::ExtractFiles(const QString &extension)
 
 void THTMLRefer::ExtractFiles(QStringList &List)
 {
-    const int longest = longestExtension();
-    const QStringView text(Source2);
-    WalkStops stops;
-    qsizetype dot = -1; // start of the current extension candidate
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (isCandidateEnd(ch)) {
-            if (dot >= 0 && i - dot <= longest
-                && FileExtensions().Contains(text.mid(dot, i - dot).toString())) {
-                const qsizetype start = stops.nameStart(ch);
-                if (start >= 0)
-                    List.append(Path + text.mid(start, i - start).trimmed().toString());
-            }
-            dot = -1;
-        } else if (ch == u'.') {
-            dot = i;
-        }
-        stops.see(ch, i);
-    }
+    scanReferences(Source2, [&](QStringView name) { List.append(Path + name.toString()); });
     sortUnique(List);
 }
 

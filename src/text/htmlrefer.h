@@ -49,9 +49,10 @@ public:
     // GetTemplate's scanner: records in Positions each reference to an
     // existing file that ends with the extension.
     void ExtractFiles(const QString &extension);
-    // GetFiles's scanner: adds Path + name of each reference in Source2 to
-    // List, keeping List sorted and without repeats. Names are not normalised
-    // and not checked for existence here.
+    // GetFiles's scan: adds Path + name of each reference in Source2 to List,
+    // keeping List sorted and without repeats. Names are not normalised and
+    // not checked for existence here; names longer than a path can be (4096)
+    // are skipped.
     void ExtractFiles(QStringList &List);
 };
 

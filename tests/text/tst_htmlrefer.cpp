@@ -109,6 +109,22 @@ TEST_F(HtmlRefer, ScannerFindsNames)
     }
 }
 
+TEST_F(HtmlRefer, ScannerSkipsNamesLongerThanAPath)
+{
+    for (const int length : {4091, 4092}) {
+        THTMLRefer refer;
+        refer.Path = u8s("/base/");
+        const QString name = QString(length, u'a') + u8s(".gif");
+        refer.Source2 = u8s("url(") + name + u8s(") url(a.gif)");
+        QStringList list;
+        refer.ExtractFiles(list);
+        QStringList expected = {u8s("/base/a.gif")};
+        if (name.size() <= 4096)
+            expected.append(u8s("/base/") + name);
+        EXPECT_EQ(list, expected) << length;
+    }
+}
+
 TEST_F(HtmlRefer, ScannerKeepsListSorted)
 {
     THTMLRefer refer;

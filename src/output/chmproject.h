@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/fileresult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,25 @@ public:
     void SetWindowEx();
     void SetWinStyle();
     void SetWinStyleEx();
+
+    // Writes the project files into Folder, compiles them into CHM when
+    // CompileIt is set, opens the result when Preview is set, and deletes the
+    // project files again when DelProj is set. A failure to write a file names
+    // it; a failed compile returns the line that already went to pLOGSTRING;
+    // a CHM that was asked for and not made is always a failure.
+    FileResult Output(bool CompileIt, bool Preview, bool DelProj);
+    FileResult OutputHHP(const QString &fileName) const;
+    FileResult OutputHHC(const QString &fileName) const;
+    FileResult OutputHHK(const QString &fileName) const;
+    FileResult OutputH(const QString &fileName) const;
+    // Adds every file below dir, relative to Folder, except project files.
+    void GetFiles(const QString &dir);
+    // Runs the help compiler on the project file; its lines go to pLOGSTRING.
+    FileResult Compile(const QString &chmHHP) const;
+    // The CHM file that compiling makes: CHM itself when absolute, else in Folder.
+    QString CompiledTarget() const;
+    // The "main=" value of the project file's window section.
+    QString WindowDefinition() const;
 
     // Viewer window in pixels.
     int Top = 70;
@@ -107,6 +128,9 @@ public:
     QString HHKFile;
     QString HFile;
     QString LOGFile;
+    // Working: code page of the project's language. Titles, the index and the
+    // texts the viewer shows are written in it; 0 is the system's.
+    int CodePage = 0;
     TextCallback OnInfo;
 };
 

@@ -16,6 +16,13 @@ public:
     virtual void showError(const QString &message) = 0;
     // Offers another file name after a failed save; empty means cancel.
     virtual QString askSaveFileName(const QString &suggestedFileName) = 0;
+    // An error with the buttons Abort and Retry; true means retry. Without a
+    // window the message is shown as an error and the answer is abort.
+    virtual bool askRetry(const QString &message)
+    {
+        showError(message);
+        return false;
+    }
 };
 
 UserPrompts &CurrentUserPrompts();

@@ -1,1 +1,211 @@
+#include "output/chmcompiler.h"
+#include "output/chmproject.h"
+#include "text/chmsysteminfo.h"
+#include "text/userprompts.h"
+
+#include "qstringtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chm_lib.h>
+
 #include <gtest/gtest.h>
+
+using namespace Orivel;
+
+namespace {
+
+// The bytes of one object of a compiled help file; empty when it is missing.
+QByteArray chmObject(const QString &path, const char *name)
+{
+    struct chmFile *file = chm_open(QFile::encodeName(path).constData());
+    if (!file)
+        return {};
+    QByteArray data;
+    chmUnitInfo unit{};
+    if (chm_resolve_object(file, name, &unit) == CHM_RESOLVE_SUCCESS) {
+        data.resize(qsizetype(unit.length));
+        chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char *>(data.data()), 0,
+                            LONGINT64(unit.length));
+    }
+    chm_close(file);
+    return data;
+}
+
+void writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Points the compiler at another program for one test.
+class CompilerProgram
+{
+public:
+    explicit CompilerProgram(const char *program) { qputenv("ORIVEL_CHMCMD", program); }
+    ~CompilerProgram() { qunsetenv("ORIVEL_CHMCMD"); }
+};
+
+class AnswerRetry : public UserPrompts
+{
+public:
+    explicit AnswerRetry(std::function<bool()> answer) : m_answer(std::move(answer))
+    {
+        SetUserPrompts(this);
+    }
+    ~AnswerRetry() override { SetUserPrompts(nullptr); }
+    void showError(const QString &) override {}
+    QString askSaveFileName(const QString &) override { return {}; }
+    bool askRetry(const QString &message) override
+    {
+        questions << message;
+        return m_answer();
+    }
+    QStringList questions;
+
+private:
+    std::function<bool()> m_answer;
+};
+
+class ChmCompiler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        project.Folder = dir.path() + QStringLiteral("/work/");
+        writeFile(project.Folder + QStringLiteral("a.htm"),
+                  "<html><head><title>A</title></head><body><a href=\"sub/b.htm\">B</a></body></html>");
+        writeFile(project.Folder + QStringLiteral("sub/b.htm"), "<html><body>B</body></html>");
+        project.Title = QStringLiteral("Guide");
+        project.Language = QStringLiteral("0x0409");
+        project.CodePage = 1252;
+        project.CHM = dir.path() + QStringLiteral("/out/help.chm");
+        project.DefaultTopic = QStringLiteral("a.htm");
+        project.TOC = QStringLiteral("<UL><LI><OBJECT type=\"text/sitemap\">\r\n"
+                                     "<param name=\"Name\" value=\"A\">\r\n"
+                                     "<param name=\"Local\" value=\"a.htm\">\r\n"
+                                     "</OBJECT>\r\n</UL>");
+        project.IndexList = QStringLiteral("<UL></OBJECT></UL>");
+        project.pLOGSTRING = [this](const QString &line) { log << line; };
+        QDir().mkpath(dir.path() + QStringLiteral("/out"));
+    }
+
+    QTemporaryDir dir;
+    TCHMProject project;
+    QStringList log;
+};
+
+} // namespace
+
+TEST_F(ChmCompiler, BuildsTheFileThatTheProjectNames)
+{
+    struct Case
+    {
+        const char *name;
+        const char *chm; // relative to the working folder unless absolute
+        const char *title;
+        const char *language;
+        int codePage;
+        const char *page;
+    };
+    const Case cases[] = {
+        {"relative name", "help.chm", "Guide", "0x0409", 1252, "a.htm"},
+        {"absolute path", "", "Guide", "0x0409", 1252, "a.htm"},
+        {"Chinese title and page name", "帮助.chm", "中文帮助", "0x0804", 936, "介绍.htm"},
+    };
+    for (const Case &c : cases) {
+        project.CHM = *c.chm ? u8s(c.chm) : dir.path() + QStringLiteral("/out/help.chm");
+        project.Title = u8s(c.title);
+        project.Language = QLatin1String(c.language);
+        project.CodePage = c.codePage;
+        const QString page = u8s(c.page);
+        writeFile(project.Folder + page, "<html><body>page</body></html>");
+        project.DefaultTopic = page;
+        log.clear();
+
+        const FileResult result = project.Output(true, false, true);
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error().toStdString() << "\n"
+                                 << log.join(u'\n').toStdString();
+        const QString target = project.CompiledTarget();
+        EXPECT_TRUE(QFileInfo(target).isFile()) << c.name;
+        QString language, title, defaultTopic;
+        ReadChmSystemInfo(target, language, title, defaultTopic);
+        EXPECT_EQ(title, u8s(c.title)) << c.name;
+        EXPECT_EQ(language, QLatin1String(c.language)) << c.name;
+        EXPECT_EQ(defaultTopic, page) << c.name;
+        EXPECT_FALSE(chmObject(target, "/sub/b.htm").isEmpty()) << c.name;
+        EXPECT_FALSE(chmObject(target, (u'/' + page).toUtf8().constData()).isEmpty()) << c.name;
+        EXPECT_FALSE(log.isEmpty()) << c.name;
+        // The project files went; the pages stay.
+        EXPECT_FALSE(QFile::exists(project.Folder + project.HHPFile)) << c.name;
+        EXPECT_FALSE(QFile::exists(project.Folder + project.HHCFile)) << c.name;
+        EXPECT_TRUE(QFile::exists(project.Folder + page)) << c.name;
+        QFile::remove(target);
+    }
+}
+
+TEST_F(ChmCompiler, CompilesContextIds)
+{
+    project.Alias = QStringLiteral("IDH_ID5=sub/b.htm\r\n");
+    project.Map = QStringLiteral("#define IDH_ID5 5\r\n");
+    const FileResult result = project.Output(true, false, false);
+    ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n"
+                             << log.join(u'\n').toStdString();
+    const QByteArray ids = chmObject(project.CHM, "/#IVB");
+    ASSERT_GE(ids.size(), 12);
+    EXPECT_EQ(ids.at(4), 5); // the first id after the size
+}
+
+TEST_F(ChmCompiler, ACompilerThatIsMissingOrFailsBuildsNothing)
+{
+    struct Case
+    {
+        const char *program;
+        const char *line;
+    };
+    const Case cases[] = {
+        {"/nonexistent/chmcmd", "is not installed"},
+        {"false", "exit code 1"},
+        {"true", "made no CHM file"},
+    };
+    for (const Case &c : cases) {
+        const CompilerProgram program(c.program);
+        log.clear();
+        const FileResult result = project.Output(true, false, true);
+        ASSERT_FALSE(result.ok()) << c.program;
+        EXPECT_TRUE(result.error().contains(QLatin1String(c.line)))
+            << c.program << ": " << result.error().toStdString();
+        EXPECT_EQ(log.value(log.size() - 1), result.error()) << c.program;
+        EXPECT_FALSE(QFile::exists(project.CHM)) << c.program;
+        EXPECT_FALSE(QFile::exists(project.Folder + QStringLiteral("help.hhp"))) << c.program;
+    }
+}
+
+// A target that cannot be deleted (here a folder in its place) asks to retry.
+TEST_F(ChmCompiler, ATargetThatCannotBeDeletedAsksAbortOrRetry)
+{
+    const QString blocker = project.CHM + QStringLiteral("/inside");
+    writeFile(blocker, "x");
+    const QString question = u'"' + project.CHM
+                             + QStringLiteral("\" access denied! It's probably been opend. "
+                                              "Please close it and Retry.");
+    {
+        AnswerRetry abort([] { return false; });
+        const FileResult result = project.Output(true, false, false);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(abort.questions, QStringList{question});
+        EXPECT_TRUE(QFile::exists(project.Folder + QStringLiteral("help.hhp")));
+    }
+    {
+        AnswerRetry retry([&] { return QDir(project.CHM).removeRecursively(); });
+        const FileResult result = project.Output(true, false, false);
+        EXPECT_TRUE(result.ok()) << result.error().toStdString();
+        EXPECT_EQ(retry.questions.size(), 1);
+        EXPECT_TRUE(QFileInfo(project.CHM).isFile());
+    }
+}

@@ -98,6 +98,14 @@ TEST(CHMProject, BitSets)
                      p.ShowSelection = p.ShowRoot = p.DrawLines = false;
          },
          0, 0x2000, 0xB0000, 0, 0, 0},
+        {"menu, search and favourites alone",
+         [](TCHMProject &p) {
+             p.ShowPanesToolbar = p.Hide = p.Locate = p.Back = p.bForward = p.Stop = p.Refresh =
+                 p.Home = p.Print = p.Option = p.AutoSync = p.PlusMinus = p.ShowSelection =
+                     p.ShowRoot = p.DrawLines = false;
+             p.ShowMSDNMenu = true;
+         },
+         0, 0x33400, 0xB0000, 0, 0, 0},
         {"the flags that are off by default",
          [](TCHMProject &p) {
              p.ShowPanesToolbar = p.Hide = p.Locate = p.Back = p.bForward = p.Stop = p.Refresh =

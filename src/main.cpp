@@ -1,17 +1,96 @@
+// The program entry. With a build switch the project is built without a
+// window and the program ends; the exit status tells whether every requested
+// output was built.
+
+#include "output/buildcommand.h"
+#include "project/ovp.h"
+#include "workspace/programtexts.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
-// Until the build pipeline lands the program only answers --version and --help.
+using namespace Orivel;
+
+namespace {
+
+enum ExitStatus { Success = 0, BuildFailed = 1, UsageError = 2 };
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::Main", text);
+}
+
+QString usage()
+{
+    return tr("Usage:\n"
+              "  orivel PROJECT.ovp /SWITCH   build the project's outputs without a window, then exit\n"
+              "  orivel PROJECT.ovp           open the project in the main window\n"
+              "  orivel                       start with the main window\n"
+              "  orivel --help                show this text\n"
+              "  orivel --version             show the version\n"
+              "\n"
+              "SWITCH is \"/\" followed by the letters of the outputs to build, in either case:\n"
+              "  h  compiled HTML Help file (CHM)\n"
+              "  w  Web Help\n"
+              "  d  Word document\n"
+              "  p  PDF file\n"
+              "  s  single HTML file\n"
+              "Example: orivel sample/sample.ovp /hws\n");
+}
+
+int buildFromCommandLine(const QString &projectArgument, const QString &buildSwitch)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const unsigned kinds = KindsFromSwitch(buildSwitch);
+    if (kinds == 0) {
+        err << tr("The switch \"%1\" selects no output to build; nothing was built.").arg(buildSwitch)
+            << '\n'
+            << usage();
+        return UsageError;
+    }
+
+    // A relative project path is taken from the current folder.
+    const QString projectFile = QFileInfo(projectArgument).absoluteFilePath();
+    TOvp project;
+    const FileResult read = project.ReadFromIni(projectFile);
+    if (!read.ok()) {
+        err << read.error() << '\n';
+        return BuildFailed;
+    }
+
+    const BuildReport report = BuildOutputs(
+        project, kinds, QCoreApplication::applicationDirPath(),
+        [&out](const QString &line) { out << line << Qt::endl; }, true);
+    for (const QString &failure : report.failures)
+        err << failure << '\n';
+    return report.allBuilt() ? Success : BuildFailed;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
     QTextStream out(stdout);
-    const QStringList args = app.arguments();
+    QTextStream err(stderr);
+
+    const QStringList args = app.arguments().mid(1);
     if (args.contains(QStringLiteral("--version"))) {
-        out << "Orivel v" ORIVEL_VERSION_TEXT "\n";
-        return 0;
+        out << ProductName() << ' ' << VersionText() << '\n';
+        return Success;
     }
-    out << "Usage: orivel PROJECT.ovp [/hwdps]\n"
-           "Building outputs from the command line is not available yet.\n";
-    return args.size() > 1 ? 1 : 0;
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        out << usage();
+        return Success;
+    }
+    if (args.size() >= 2)
+        return buildFromCommandLine(args.at(0), args.at(1));
+
+    err << tr("The main window is not available in this version; give a build switch.") << '\n'
+        << usage();
+    return UsageError;
 }

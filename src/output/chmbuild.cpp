@@ -1,1 +1,302 @@
-// placeholder
+#include "output/chmbuild.h"
+
+#include "output/contents.h"
+#include "output/pagetemplate.h"
+#include "project/ovp.h"
+#include "text/fileoperations.h"
+#include "text/htmlcharset.h"
+#include "text/htmlrefer.h"
+#include "text/htmltags.h"
+#include "text/pathforms.h"
+#include "text/specialfolders.h"
+#include "text/textfiles.h"
+#include "text/wordhtmlcleaner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <set>
+
+namespace Orivel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::ChmBuild", text);
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+bool isPageFile(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+// Files whose references are followed too.
+bool refersToOtherFiles(const QString &fileName)
+{
+    static const QStringList suffixes{
+        QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("xml"),
+        QStringLiteral("js"),   QStringLiteral("css"), QStringLiteral("shtml"),
+        QStringLiteral("shtm"), QStringLiteral("sht")};
+    return suffixes.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+// path inside folder (both absolute, folder ending with "/"), after
+// normalising "." and "..": the only places a build may write.
+bool isInside(const QString &path, const QString &folder)
+{
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
+}
+
+bool isSameOrAncestor(const QString &folder, const QString &path)
+{
+    const QString a = QDir::cleanPath(folder);
+    const QString b = QDir::cleanPath(path);
+    return a == b || b.startsWith(a + u'/') || a == QLatin1String("/");
+}
+
+} // namespace
+
+void TContents::PrepareCopyFile()
+{
+    FileListForCopy.clear();
+    FileExtensions().Clear();
+    CollectFileExtensions(ovp->RootDir);
+    for (const TContentsItems *list : {&ContentsItems, &NonContentsItems}) {
+        for (const auto &item : *list) {
+            if (item->Accessible && item->Status == TLeftTreeData::LinkedPage)
+                GetAllRefers(ovp->RootDir + item->Url);
+        }
+    }
+}
+
+void TContents::PrepareCopyFileForCHM()
+{
+    const QString templateUrl = ovp->HtmlHelpTemplate.trimmed();
+    if (!templateUrl.isEmpty()) {
+        const QString templateFile = ovp->RootDir + templateUrl;
+        GetAllRefers(templateFile);
+        // The template's pictures and styles stay; the template page is no topic.
+        FileListForCopy.removeAll(ResolvePathKeepUnc(templateFile));
+        FileListForCopy.removeAll(templateFile);
+    }
+    const QString defaultTopic = ovp->DefaultTopic.trimmed();
+    if (!defaultTopic.isEmpty())
+        GetAllRefers(ovp->RootDir + defaultTopic);
+}
+
+// Follows references through pages, style sheets and scripts with a work
+// list rather than recursion, so that long chains of pages cannot exhaust
+// the stack; each file is looked at once.
+void TContents::GetAllRefers(const QString &fileName)
+{
+    std::deque<QString> pending{fileName};
+    while (!pending.empty()) {
+        const QString current = pending.front();
+        pending.pop_front();
+        QStringList referred;
+        THTMLRefer().GetFiles(current, referred);
+        for (const QString &file : std::as_const(referred)) {
+            if (AddFileForCopy(file) && refersToOtherFiles(file) && file != current)
+                pending.push_back(file);
+        }
+    }
+}
+
+void TContents::OutputPages(const QString &workingFolder)
+{
+    const QString w = withSlash(workingFolder);
+    QDir().mkpath(w);
+    const QString root = withSlash(ovp->RootDir);
+
+    // The template, ready to be relocated to each page's folder.
+    QStringList templateParts;
+    QString templateFolder;
+    TPrevNext buttons;
+    const QString templateUrl = ovp->HtmlHelpTemplate.trimmed();
+    if (!templateUrl.isEmpty()) {
+        const QString templateFile = root + templateUrl;
+        const QString prepared = PrepareTemplate(templateFile, buttons, FileListForCopy);
+        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
+        THTMLRefer().GetTemplate(prepared, sourceFolder, templateParts);
+        templateFolder = w + QDir(root).relativeFilePath(sourceFolder);
+        templateFolder = withSlash(QDir::cleanPath(templateFolder));
+    }
+
+    for (const QString &file : std::as_const(FileListForCopy)) {
+        if (!file.startsWith(root)) {
+            Info(tr("Skipped %1: it is outside the project folder.").arg(QDir::toNativeSeparators(file)));
+            continue;
+        }
+        const QString target = w + file.mid(root.size());
+        if (!isInside(target, w))
+            continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!isPageFile(file)) {
+            QFile::remove(target);
+            QFile::copy(file, target);
+            continue;
+        }
+        QString page = CleanWordHtml(LoadTextFile(file));
+        if (!ovp->HtmlHelpOutputEncoding.isEmpty())
+            page = SetHtmlCharset(page, ovp->HtmlHelpOutputEncoding);
+        SavePageFile(CollapseTagWhitespace(page, QStringLiteral("img")), target);
+    }
+
+    if (templateParts.isEmpty())
+        return;
+
+    QString pageFolder;
+    QString relocated;
+    const auto mergeInto = [&](const QString &url, const QString &title, const QString &page,
+                               const QString &previous, const QString &next, const QString &nav) {
+        const QString target = w + url;
+        if (!isInside(target, w)) {
+            Info(tr("Skipped %1: it is outside the project folder.").arg(QDir::toNativeSeparators(url)));
+            return;
+        }
+        const QString folder = withSlash(QFileInfo(target).absolutePath());
+        if (folder != pageFolder || relocated.isNull()) {
+            pageFolder = folder;
+            relocated = RelocateTemplate(templateParts, templateFolder, pageFolder);
+        }
+        TMakePagesPara para;
+        para.Title = title;
+        para.Page = page;
+        para.Previous = previous;
+        para.Next = next;
+        para.Nav = nav;
+        para.tempPath = QDir(pageFolder).relativeFilePath(templateFolder);
+        if (!para.tempPath.isEmpty() && !para.tempPath.endsWith(u'/'))
+            para.tempPath += u'/';
+        if (para.tempPath == QLatin1String("./"))
+            para.tempPath.clear();
+        para.PN = &buttons;
+        QString merged = MakePage(relocated, para);
+        if (!ovp->HtmlHelpOutputEncoding.isEmpty())
+            merged = SetHtmlCharset(merged, ovp->HtmlHelpOutputEncoding);
+        QDir().mkpath(pageFolder);
+        SavePageFile(merged, target);
+    };
+
+    for (const auto &item : ContentsItems) {
+        if (item->Accessible && !item->ApplyTemp)
+            mergeInto(item->Url, item->Title, item->All, item->LastPage, item->NextPage,
+                      item->Navigation);
+    }
+    TopicTreeModel::forEachDescendant(ovp->tnUnvisiblePages, [&](TopicNode *node, int) {
+        const TLeftTreeData &data = node->data;
+        if (data.Status != TLeftTreeData::LinkedPage || data.ApplyTemp
+            || !QFileInfo::exists(w + data.Url))
+            return;
+        mergeInto(data.Url, node->caption, LoadTextFile(root + data.Url), QString(), QString(),
+                  QString());
+    });
+}
+
+QString KeptProjectFolder(const TOvp &project, QString *reason)
+{
+    const QString folder = withSlash(ExpandProjectPath(project.RootDir, project.HHPFolder.trimmed()));
+    const QString home = QDir::homePath();
+    if (project.HHPFolder.trimmed().isEmpty()) {
+        *reason = tr("Please specify folder name!");
+        return QString();
+    }
+    if (isSameOrAncestor(folder, project.RootDir) || QDir::cleanPath(folder) == QDir::cleanPath(home)) {
+        *reason = tr("The HTML Help project folder %1 holds the project or your home folder; it "
+                     "would be emptied. Choose another folder.")
+                      .arg(QDir::toNativeSeparators(folder));
+        return QString();
+    }
+    return folder;
+}
+
+bool BuildChm(TContents &contents, TOvp &project, QString *failure)
+{
+    contents.Info(QString());
+    contents.Info(tr("正在创建 HTML 帮助文件..."));
+    const auto fail = [&](const QString &reason) {
+        contents.Info(reason);
+        if (failure)
+            *failure = reason;
+        return false;
+    };
+
+    const QString templateUrl = project.HtmlHelpTemplate.trimmed();
+    if (!templateUrl.isEmpty() && !QFileInfo::exists(project.RootDir + templateUrl)) {
+        return fail(QStringLiteral("The template \"%1\" is not exsiting!")
+                        .arg(QDir::toNativeSeparators(project.RootDir + project.HtmlHelpTemplate)));
+    }
+
+    contents.Info(tr("正在准备文件..."));
+    contents.PrepareCopyFile();
+    contents.PrepareCopyFileForCHM();
+
+    // The working folder: the kept project folder, emptied first, or a new
+    // private temporary folder.
+    std::unique_ptr<QTemporaryDir> temporary;
+    QString workingFolder;
+    if (project.DeleteProject) {
+        QString reason;
+        workingFolder = KeptProjectFolder(project, &reason);
+        if (workingFolder.isEmpty())
+            return fail(reason);
+        DeleteFolderTree(workingFolder);
+    } else {
+        temporary = std::make_unique<QTemporaryDir>(GetBuildTempFolder()
+                                                    + QStringLiteral("$$orivel$$-XXXXXX"));
+        if (!temporary->isValid())
+            return fail(tr("Cannot create a working folder: %1").arg(temporary->errorString()));
+        workingFolder = withSlash(temporary->path());
+    }
+    if (!QDir().mkpath(workingFolder))
+        return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(workingFolder)));
+
+    TCHMProject &chm = project.CHMSetting;
+    chm.Folder = workingFolder;
+    chm.SourceFolder.clear();
+    contents.OutputPages(workingFolder);
+
+    chm.Title = project.HtmlHelpTitleSame ? project.Title : project.HtmlHelpTitle;
+    chm.CHM = ExpandProjectPath(project.RootDir, project.CompiledFile);
+    QDir().mkpath(QFileInfo(chm.CHM).absolutePath());
+    chm.DefaultTopic = project.DefaultTopic.isEmpty() ? contents.DefaultPage : project.DefaultTopic;
+    chm.DefaultTopic.replace(u'\\', u'/');
+    chm.TOC = contents.MakeHHCList();
+    chm.IndexList = contents.MakeHHKList();
+    chm.Language = project.Language;
+    chm.CodePage = contents.HtmlHelpCodepage;
+    chm.Font.clear();
+    chm.AutoSearch = true;
+    contents.MakeContextSensitive(chm.Alias, chm.Map);
+    // The compiler repeats itself; a line equal to the last one shown, or
+    // blank, is not shown again.
+    auto lastLine = std::make_shared<QString>();
+    const auto showCompilerLine = [&contents, lastLine](const QString &line) {
+        if (line.trimmed().isEmpty() || line == *lastLine)
+            return;
+        *lastLine = line;
+        contents.Info(line);
+    };
+    chm.pLOGSTRING = showCompilerLine;
+    chm.pPROGRESS = showCompilerLine;
+
+    const FileResult output = chm.Output(true, project.ViewCompiledFile, !project.DeleteProject);
+    if (!output.ok())
+        return fail(output.error());
+    return true;
+}
+
+} // namespace Orivel

@@ -4,6 +4,7 @@
 #include "project/ovp.h"
 #include "text/htmlentities.h"
 #include "text/htmlparts.h"
+#include "text/htmlrefer.h"
 #include "text/languages.h"
 #include "text/pathforms.h"
 #include "text/textfiles.h"
@@ -185,11 +186,7 @@ void TContents::preprocess()
 
 bool TContents::AddFileForCopy(const QString &fileName)
 {
-    const auto at = std::lower_bound(FileListForCopy.begin(), FileListForCopy.end(), fileName);
-    if (at != FileListForCopy.end() && *at == fileName)
-        return false;
-    FileListForCopy.insert(at, fileName);
-    return true;
+    return InsertSortedUnique(FileListForCopy, fileName);
 }
 
 } // namespace Orivel

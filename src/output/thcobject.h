@@ -21,7 +21,7 @@ public:
     // another object's OnInfo.
     void ReadInfo(const void *sender, const QString &info);
 
-protected:
+    // Reports one line through OnInfo.
     void Info(const QString &line) const
     {
         if (OnInfo)

@@ -1,1 +1,263 @@
+#include "output/buildcommand.h"
+#include "output/chmbuild.h"
+#include "project/ovp.h"
+#include "text/chmsysteminfo.h"
+#include "text/codepages.h"
+#include "text/textfiles.h"
+
+#include "qstringtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <chm_lib.h>
+
 #include <gtest/gtest.h>
+
+using namespace Orivel;
+
+namespace {
+
+QByteArray readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The names and contents of the objects inside a compiled help file.
+class ChmContents
+{
+public:
+    explicit ChmContents(const QString &fileName)
+    {
+        chmFile *chm = chm_open(QFile::encodeName(fileName).constData());
+        if (!chm)
+            return;
+        chm_enumerate(chm, CHM_ENUMERATE_ALL, &ChmContents::collect, this);
+        for (const QString &name : std::as_const(names)) {
+            chmUnitInfo unit;
+            if (chm_resolve_object(chm, QFile::encodeName(name).constData(), &unit) != CHM_RESOLVE_SUCCESS)
+                continue;
+            QByteArray data(qsizetype(unit.length), '\0');
+            chm_retrieve_object(chm, &unit, reinterpret_cast<unsigned char *>(data.data()), 0,
+                                LONGINT64(unit.length));
+            objects.insert(name.toLower(), data);
+        }
+        chm_close(chm);
+    }
+
+    bool contains(const QString &name) const { return objects.contains(name.toLower()); }
+    QByteArray object(const QString &name) const { return objects.value(name.toLower()); }
+
+    QStringList names;
+
+private:
+    static int collect(chmFile *, chmUnitInfo *unit, void *context)
+    {
+        static_cast<ChmContents *>(context)->names.append(QString::fromUtf8(unit->path));
+        return CHM_ENUMERATOR_CONTINUE;
+    }
+    QHash<QString, QByteArray> objects;
+};
+
+bool compilerInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("chmcmd")).isEmpty();
+}
+
+class ChmBuild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.filePath(QStringLiteral("project/"));
+        project.RootDir = root;
+        project.CompiledFile = QStringLiteral("<Project_Folder>_output/help.chm");
+        project.Title = u8s("Build test");
+        project.HtmlHelpOutputEncoding.clear();
+    }
+
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = root + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TopicNode *topic(TopicNode *parent, const QString &title, const QString &url,
+                     const QString &keywords = QString(), const QString &context = QString())
+    {
+        TLeftTreeData data;
+        data.Url = url;
+        data.Keywords = keywords;
+        data.ContextNumber = context;
+        return project.TreeView().appendNode(parent, title, data);
+    }
+
+    QString chmFile() const { return dir.filePath(QStringLiteral("project_output/help.chm")); }
+
+    BuildReport build()
+    {
+        lines.clear();
+        return BuildOutputs(project, KindChm, dir.path(),
+                            [this](const QString &line) { lines.append(line); }, true);
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    TOvp project;
+    QStringList lines;
+};
+
+} // namespace
+
+TEST_F(ChmBuild, PagesPicturesStylesAndTemplateEndUpInTheChm)
+{
+    if (!compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    const QByteArray head = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                            "<link rel=stylesheet href=\"../style/site.css\"><title>x</title></head>";
+    write(QStringLiteral("style/site.css"), "body { background: url(back.png); }");
+    write(QStringLiteral("style/back.png"), "PNG-BYTES");
+    write(QStringLiteral("pics/one.png"), "PNG-ONE");
+    write(QStringLiteral("topics/one.htm"), head + "<body><p>One</p><img src=\"../pics/one.png\"></body></html>");
+    write(QStringLiteral("topics/two.htm"), head + "<body><p>Two</p></body></html>");
+    write(QStringLiteral("topics/sub/three.htm"), head + "<body><p>Three</p></body></html>");
+    write(QStringLiteral("plain.htm"), head + "<body><p>Plain</p></body></html>");
+    write(QStringLiteral("tpl/page.htm"),
+          "<html><head><title>T</title><style>.t{}</style></head><body><h1>($title$)</h1>"
+          "<div>($navigation$)</div><img src=\"btn_prev_n.png\" alt=\"Back\"><img src=\"btn_next_n.png\">"
+          "<div>($content$)</div><img src=\"logo.png\"></body></html>");
+    write(QStringLiteral("tpl/btn_prev_n.png"), "P");
+    write(QStringLiteral("tpl/btn_next_n.png"), "N");
+    write(QStringLiteral("tpl/btn_prev_g.png"), "PG");
+    write(QStringLiteral("tpl/logo.png"), "L");
+
+    TopicNode *one = topic(project.tnTableOfContents, u8s("One"), QStringLiteral("topics/one.htm"), u8s("alpha\r\nbeta"), u8s("1000"));
+    topic(one, u8s("Two"), QStringLiteral("topics/two.htm"), u8s("alpha"), u8s("1001"));
+    topic(one, u8s("Three"), QStringLiteral("topics/sub/three.htm"));
+    TopicNode *plain = topic(project.tnTableOfContents, u8s("Plain"), QStringLiteral("plain.htm"));
+    TLeftTreeData noTemplate = plain->data;
+    noTemplate.ApplyTemp = true;
+    project.TreeView().setNodeData(plain, noTemplate);
+    topic(project.tnTemplates, u8s("Template"), QStringLiteral("tpl/page.htm"));
+    project.HtmlHelpTemplate = QStringLiteral("tpl/page.htm");
+
+    const BuildReport report = build();
+    ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(chmFile()));
+
+    const ChmContents chm(chmFile());
+    for (const char *name : {"/topics/one.htm", "/topics/two.htm", "/topics/sub/three.htm", "/plain.htm",
+                             "/style/site.css", "/style/back.png", "/pics/one.png", "/tpl/btn_prev_n.png",
+                             "/tpl/btn_prev_g.png", "/tpl/logo.png"})
+        EXPECT_TRUE(chm.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(chm.contains(QStringLiteral("/tpl/page.htm")));
+
+    const QString two = QString::fromUtf8(chm.object(QStringLiteral("/topics/two.htm")));
+    EXPECT_TRUE(two.contains(u8s("<h1>Two</h1>")));
+    EXPECT_TRUE(two.contains(u8s("<p>Two</p>")));
+    EXPECT_TRUE(two.contains(u8s("<A href=\"one.htm\">One</A> &gt; ")));
+    EXPECT_TRUE(two.contains(u8s("href=\"one.htm\" title=\"Back\"")));
+    EXPECT_TRUE(two.contains(u8s("href=\"sub/three.htm\"")));
+    EXPECT_TRUE(two.contains(u8s("src=\"../tpl/logo.png\"")));
+    EXPECT_TRUE(two.contains(u8s(".t{}")));
+    const QString one1 = QString::fromUtf8(chm.object(QStringLiteral("/topics/one.htm")));
+    EXPECT_TRUE(one1.contains(u8s("btn_prev_g.png"))) << "the first page shows the grey previous button";
+    const QString plainPage = QString::fromUtf8(chm.object(QStringLiteral("/plain.htm")));
+    EXPECT_FALSE(plainPage.contains(u8s("<h1>")));
+
+    EXPECT_TRUE(lines.contains(u8s("正在创建 HTML 帮助文件...")));
+    EXPECT_EQ(lines.last(), u8s("完成."));
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("$$orivel$$*")}, QDir::Dirs).isEmpty())
+        << "the temporary working folder is removed";
+}
+
+TEST_F(ChmBuild, ChineseProjectWritesGb2312PagesAndCodePage936Sitemaps)
+{
+    if (!compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    project.Language = QStringLiteral("0x0804");
+    project.HtmlHelpOutputEncoding = QStringLiteral("gb2312");
+    project.DeleteProject = true;
+    project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+    write(QStringLiteral("zh.htm"), "\xEF\xBB\xBF<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                                    "</head><body><p>\xE4\xB8\xAD\xE6\x96\x87\xE5\xB8\xAE\xE5\x8A\xA9</p></body></html>");
+    topic(project.tnTableOfContents, u8s("中文帮助"), QStringLiteral("zh.htm"), u8s("索引"));
+
+    ASSERT_TRUE(build().allBuilt()) << lines.join(u'\n').toStdString();
+    const QString hhp = dir.filePath(QStringLiteral("hhp/"));
+    const QByteArray page = readBytes(hhp + QStringLiteral("zh.htm"));
+    EXPECT_TRUE(page.contains("charset=gb2312"));
+    EXPECT_TRUE(page.contains(UnicodeToCodePage(u8s("中文帮助"), 936)));
+    EXPECT_TRUE(readBytes(hhp + QStringLiteral("help.hhc")).contains(UnicodeToCodePage(u8s("中文帮助"), 936)));
+    EXPECT_TRUE(readBytes(hhp + QStringLiteral("help.hhk")).contains(UnicodeToCodePage(u8s("索引"), 936)));
+
+    const ChmContents chm(chmFile());
+    const QByteArray hhc = chm.object(QStringLiteral("/help.hhc"));
+    EXPECT_EQ(CodePageToUnicode(hhc, 936).contains(u8s("中文帮助")), true);
+    QString language, title, defaultTopic;
+    ReadChmSystemInfo(chmFile(), language, title, defaultTopic);
+    EXPECT_EQ(language, u8s("0x0804"));
+}
+
+TEST_F(ChmBuild, ProblemsAreReportedAndTheRestGoesOn)
+{
+    project.HtmlHelpTemplate = QStringLiteral("missing/template.htm");
+    write(QStringLiteral("a.htm"), "<html><body>a</body></html>");
+    topic(project.tnTableOfContents, u8s("A"), QStringLiteral("a.htm"));
+    const BuildReport missingTemplate = build();
+    EXPECT_FALSE(missingTemplate.allBuilt());
+    EXPECT_TRUE(lines.join(u'\n').contains(u8s("is not exsiting!")));
+    EXPECT_EQ(lines.last(), u8s("完成."));
+
+    project.HtmlHelpTemplate.clear();
+    project.DeleteProject = true;
+    project.HHPFolder = dir.path();
+    const BuildReport unsafe = build();
+    EXPECT_FALSE(unsafe.allBuilt());
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("a.htm"))) << "the folder holding the project is never emptied";
+}
+
+TEST_F(ChmBuild, NamesFromPagesCannotLeaveTheWorkingFolder)
+{
+    if (!compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    QFile outside(dir.filePath(QStringLiteral("outside.png")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("OUTSIDE");
+    outside.close();
+    write(QStringLiteral("a.htm"), "<html><body><img src=\"../outside.png\"></body></html>");
+    topic(project.tnTableOfContents, u8s("A"), QStringLiteral("a.htm"));
+    topic(project.tnTableOfContents, u8s("Escape"), QStringLiteral("../escape.htm"));
+    QFile escape(dir.filePath(QStringLiteral("escape.htm")));
+    ASSERT_TRUE(escape.open(QIODevice::WriteOnly));
+    escape.write("<html><body>original</body></html>");
+    escape.close();
+    project.HtmlHelpTemplate = QStringLiteral("t.htm");
+    write(QStringLiteral("t.htm"), "<html><body>($content$)</body></html>");
+
+    build();
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("outside.png"))), QByteArray("OUTSIDE"));
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("escape.htm"))), QByteArray("<html><body>original</body></html>"));
+}
+
+TEST(BuildSwitch, SelectsKinds)
+{
+    const std::pair<const char *, unsigned> cases[] = {
+        {"/h", KindChm},
+        {"/HW", KindChm | KindWebHelp},
+        {"/hws", KindChm | KindWebHelp | KindSingleHtml},
+        {"/hwdps", KindChm | KindWebHelp | KindWord | KindPdf | KindSingleHtml},
+        {"hw", 0},
+        {"/x", 0},
+        {"/hwdpsx", 0},
+    };
+    for (const auto &[text, kinds] : cases)
+        EXPECT_EQ(KindsFromSwitch(QString::fromLatin1(text)), kinds) << text;
+}

@@ -1,0 +1,91 @@
+#include "output/buildcommand.h"
+
+#include "output/chmbuild.h"
+#include "output/contents.h"
+#include "project/ovp.h"
+
+#include <QCoreApplication>
+
+namespace Orivel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::BuildCommand", text);
+}
+
+struct KindInfo
+{
+    OutputKind kind;
+    char letter;
+    const char *name;
+};
+
+constexpr KindInfo kinds[] = {
+    {KindChm, 'h', QT_TRANSLATE_NOOP("Orivel::BuildCommand", "CHM file")},
+    {KindWebHelp, 'w', QT_TRANSLATE_NOOP("Orivel::BuildCommand", "Web Help")},
+    {KindWord, 'd', QT_TRANSLATE_NOOP("Orivel::BuildCommand", "Word document")},
+    {KindPdf, 'p', QT_TRANSLATE_NOOP("Orivel::BuildCommand", "PDF file")},
+    {KindSingleHtml, 's', QT_TRANSLATE_NOOP("Orivel::BuildCommand", "single HTML file")},
+};
+
+} // namespace
+
+unsigned KindsFromSwitch(const QString &buildSwitch)
+{
+    // "/" and at most one letter per kind.
+    constexpr qsizetype maxLength = 1 + int(std::size(kinds));
+    if (!buildSwitch.startsWith(u'/') || buildSwitch.size() > maxLength)
+        return 0;
+    unsigned selected = 0;
+    for (const KindInfo &info : kinds) {
+        if (buildSwitch.contains(QLatin1Char(info.letter), Qt::CaseInsensitive))
+            selected |= info.kind;
+    }
+    return selected;
+}
+
+BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &programFolder,
+                         const BuildLineSink &sink, bool unattended)
+{
+    BuildReport report;
+    report.requested = requested;
+    if (requested == 0)
+        return report;
+    if (unattended)
+        project.ViewCompiledFile = false;
+
+    sink(tr("正在读取 TOC..."));
+    TContents contents(programFolder);
+    contents.OnInfo = [&sink](const void *, const QString &line) { sink(line); };
+    contents.ovp = &project;
+    contents.Fill();
+
+    for (const KindInfo &info : kinds) {
+        if (!(requested & info.kind))
+            continue;
+        QString failure;
+        bool built = false;
+        switch (info.kind) {
+        case KindChm:
+            built = BuildChm(contents, project, &failure);
+            break;
+        default:
+            failure = tr("Building the %1 is not available yet.")
+                          .arg(QCoreApplication::translate("Orivel::BuildCommand", info.name));
+            sink(QString());
+            sink(failure);
+            break;
+        }
+        if (built)
+            report.built |= info.kind;
+        else
+            report.failures += failure;
+    }
+    sink(QString());
+    sink(tr("完成."));
+    return report;
+}
+
+} // namespace Orivel

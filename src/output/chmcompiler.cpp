@@ -46,11 +46,9 @@ void passLines(QByteArray &buffer, bool flushAll, const std::function<void(const
     }
 }
 
-FileResult fail(const QString &line, const std::function<void(const QString &)> &log)
+ChmCompileResult fail(const QString &line, bool compilerFailed = false)
 {
-    if (log)
-        log(line);
-    return FileResult::failure(line);
+    return {FileResult::failure(line), compilerFailed};
 }
 
 } // namespace
@@ -61,14 +59,13 @@ QString ChmCompilerProgram()
     return configured.isEmpty() ? QStringLiteral("chmcmd") : configured;
 }
 
-FileResult CompileChm(const ChmCompileJob &job)
+ChmCompileResult CompileChm(const ChmCompileJob &job)
 {
     const QString program = ChmCompilerProgram();
     const QString executable = findCompiler(program);
     if (executable.isEmpty())
         return fail(tr("The HTML Help compiler (%1) is not installed; the CHM file was not built.")
-                        .arg(program),
-                    job.log);
+                        .arg(program));
 
     const QFileInfo project(job.projectFile);
     QStringList arguments;
@@ -84,8 +81,7 @@ FileResult CompileChm(const ChmCompileJob &job)
     process.start(executable, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1))
         return fail(tr("The HTML Help compiler (%1) could not be started: %2")
-                        .arg(QDir::toNativeSeparators(executable), process.errorString()),
-                    job.log);
+                        .arg(QDir::toNativeSeparators(executable), process.errorString()));
 
     // Lines are shown while the compiler runs; the window stays responsive
     // because pending events are handled between reads.
@@ -109,13 +105,12 @@ FileResult CompileChm(const ChmCompileJob &job)
                        "the CHM file %2 was not built.")
                         .arg(process.exitCode())
                         .arg(QDir::toNativeSeparators(job.outputFile)),
-                    job.log);
+                    true);
     }
     if (!QFileInfo(job.outputFile).isFile())
         return fail(tr("The HTML Help compiler made no CHM file %1.")
-                        .arg(QDir::toNativeSeparators(job.outputFile)),
-                    job.log);
-    return FileResult::success();
+                        .arg(QDir::toNativeSeparators(job.outputFile)));
+    return {};
 }
 
 bool OpenChmInViewer(const QString &chmFile)

@@ -20,14 +20,22 @@ struct ChmCompileJob
     std::function<void(const QString &)> log; // every line the compiler prints
 };
 
+struct ChmCompileResult
+{
+    // Success, or one line saying why no CHM file was made.
+    FileResult result = FileResult::success();
+    // The compiler ran and ended with an error (rather than being missing).
+    bool compilerFailed = false;
+};
+
 // The compiler program: $ORIVEL_CHMCMD when set, else "chmcmd" on the PATH.
 QString ChmCompilerProgram();
 
 // Runs the compiler and passes its output on line by line while it runs,
-// keeping the application's events flowing. Fails, with one line that also
-// goes to the log, when the compiler is missing, cannot start, ends with an
-// error or leaves no CHM file; a file left by a failed run is removed.
-FileResult CompileChm(const ChmCompileJob &job);
+// keeping the application's events flowing. Fails when the compiler is
+// missing, cannot start, ends with an error or leaves no CHM file; the
+// failure line is left to the caller. A file left by a failed run is removed.
+ChmCompileResult CompileChm(const ChmCompileJob &job);
 
 // Opens a built CHM file with the desktop's viewer for it.
 bool OpenChmInViewer(const QString &chmFile);

@@ -41,7 +41,8 @@ public:
     FileResult OutputH(const QString &fileName) const;
     // Adds every file below dir, relative to Folder, except project files.
     void GetFiles(const QString &dir);
-    // Runs the help compiler on the project file; its lines go to pLOGSTRING.
+    // Runs the help compiler on the project file; its lines and, on failure,
+    // one line saying so go to pLOGSTRING.
     FileResult Compile(const QString &chmHHP) const;
     // The CHM file that compiling makes: CHM itself when absolute, else in Folder.
     QString CompiledTarget() const;
@@ -132,6 +133,10 @@ public:
     // texts the viewer shows are written in it; 0 is the system's.
     int CodePage = 0;
     TextCallback OnInfo;
+
+private:
+    FileResult writeHHP(const QString &fileName, bool fullTextSearch) const;
+    void log(const QString &line) const;
 };
 
 } // namespace Orivel

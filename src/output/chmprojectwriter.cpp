@@ -129,6 +129,11 @@ QString TCHMProject::WindowDefinition() const
 
 FileResult TCHMProject::OutputHHP(const QString &fileName) const
 {
+    return writeHHP(fileName, true);
+}
+
+FileResult TCHMProject::writeHHP(const QString &fileName, bool fullTextSearch) const
+{
     HhpText hhp(CodePage);
     hhp.plain("[OPTIONS]");
     hhp.plain("Auto Index=No");
@@ -141,7 +146,7 @@ FileResult TCHMProject::OutputHHP(const QString &fileName) const
     hhp.text(QLatin1String("Default topic=") + DefaultTopic);
     hhp.plain("Display compile progress=No");
     hhp.fileName(QLatin1String("Error log file=") + LOGFile);
-    hhp.plain("Full-text search=Yes");
+    hhp.plain(fullTextSearch ? "Full-text search=Yes" : "Full-text search=No");
     hhp.fileName(QLatin1String("Index file=") + HHKFile);
     hhp.text(QLatin1String("Language=") + Language);
     hhp.text(QLatin1String("Title=") + Title);
@@ -226,6 +231,14 @@ QString TCHMProject::CompiledTarget() const
     return isAbsolute(CHM) ? CHM : Folder + CHM;
 }
 
+void TCHMProject::log(const QString &line) const
+{
+    if (pLOGSTRING)
+        pLOGSTRING(line);
+    else if (pPROGRESS)
+        pPROGRESS(line);
+}
+
 FileResult TCHMProject::Compile(const QString &chmHHP) const
 {
     ChmCompileJob job;
@@ -233,8 +246,22 @@ FileResult TCHMProject::Compile(const QString &chmHHP) const
     job.outputFile = CompiledTarget();
     // With AutoSearch the file list already holds the whole working folder.
     job.scanPages = !AutoSearch;
-    job.log = pLOGSTRING ? pLOGSTRING : pPROGRESS;
-    return CompileChm(job);
+    job.log = [this](const QString &line) { log(line); };
+    ChmCompileResult run = CompileChm(job);
+    if (run.compilerFailed) {
+        // chmcmd's full-text indexer breaks off when the pages hold no word
+        // it can index (pages written only in Chinese, for example); such a
+        // help file can still be built, without the search pane's index.
+        log(tr("The HTML Help compiler broke off; compiling again without full-text "
+               "search..."));
+        if (FileResult rewritten = writeHHP(chmHHP, false); !rewritten)
+            run.result = rewritten;
+        else
+            run = CompileChm(job);
+    }
+    if (!run.result)
+        log(run.result.error());
+    return run.result;
 }
 
 FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)

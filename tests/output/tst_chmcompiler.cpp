@@ -1,6 +1,7 @@
 #include "output/chmcompiler.h"
 #include "output/chmproject.h"
 #include "text/chmsysteminfo.h"
+#include "text/codepages.h"
 #include "text/userprompts.h"
 
 #include "qstringtest.h"
@@ -32,6 +33,12 @@ QByteArray chmObject(const QString &path, const char *name)
     }
     chm_close(file);
     return data;
+}
+
+QByteArray readBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString &fileName, const QByteArray &bytes)
@@ -159,6 +166,26 @@ TEST_F(ChmCompiler, CompilesContextIds)
     const QByteArray ids = chmObject(project.CHM, "/#IVB");
     ASSERT_GE(ids.size(), 12);
     EXPECT_EQ(ids.at(4), 5); // the first id after the size
+}
+
+// The compiler's full-text indexer breaks off on pages without one word it
+// can index; the file is then built without the search index.
+TEST_F(ChmCompiler, PagesWithoutAnIndexableWordAreBuiltWithoutSearch)
+{
+    QDir(project.Folder).removeRecursively();
+    writeFile(project.Folder + QStringLiteral("zh.htm"),
+              UnicodeToCodePage(u8s("<html><body><p>中文帮助</p></body></html>"), 936));
+    project.DefaultTopic = QStringLiteral("zh.htm");
+    project.TOC.clear();
+    project.Language = QStringLiteral("0x0804");
+    project.CodePage = 936;
+    const FileResult result = project.Output(true, false, false);
+    ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n"
+                             << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.join(u'\n').contains(QStringLiteral("without full-text search")));
+    EXPECT_TRUE(readBytes(project.Folder + QStringLiteral("help.hhp"))
+                    .contains("Full-text search=No\r\n"));
+    EXPECT_FALSE(chmObject(project.CHM, "/zh.htm").isEmpty());
 }
 
 TEST_F(ChmCompiler, ACompilerThatIsMissingOrFailsBuildsNothing)

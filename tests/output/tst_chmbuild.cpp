@@ -5,14 +5,13 @@
 #include "text/codepages.h"
 #include "text/textfiles.h"
 
+#include "chmreader.h"
 #include "qstringtest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <chm_lib.h>
 
 #include <gtest/gtest.h>
 
@@ -25,42 +24,6 @@ QByteArray readBytes(const QString &fileName)
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The names and contents of the objects inside a compiled help file.
-class ChmContents
-{
-public:
-    explicit ChmContents(const QString &fileName)
-    {
-        chmFile *chm = chm_open(QFile::encodeName(fileName).constData());
-        if (!chm)
-            return;
-        chm_enumerate(chm, CHM_ENUMERATE_ALL, &ChmContents::collect, this);
-        for (const QString &name : std::as_const(names)) {
-            chmUnitInfo unit;
-            if (chm_resolve_object(chm, QFile::encodeName(name).constData(), &unit) != CHM_RESOLVE_SUCCESS)
-                continue;
-            QByteArray data(qsizetype(unit.length), '\0');
-            chm_retrieve_object(chm, &unit, reinterpret_cast<unsigned char *>(data.data()), 0,
-                                LONGINT64(unit.length));
-            objects.insert(name.toLower(), data);
-        }
-        chm_close(chm);
-    }
-
-    bool contains(const QString &name) const { return objects.contains(name.toLower()); }
-    QByteArray object(const QString &name) const { return objects.value(name.toLower()); }
-
-    QStringList names;
-
-private:
-    static int collect(chmFile *, chmUnitInfo *unit, void *context)
-    {
-        static_cast<ChmContents *>(context)->names.append(QString::fromUtf8(unit->path));
-        return CHM_ENUMERATOR_CONTINUE;
-    }
-    QHash<QString, QByteArray> objects;
-};
 
 bool compilerInstalled()
 {
@@ -152,7 +115,7 @@ TEST_F(ChmBuild, PagesPicturesStylesAndTemplateEndUpInTheChm)
     ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(chmFile()));
 
-    const ChmContents chm(chmFile());
+    const ChmReader chm(chmFile());
     for (const char *name : {"/topics/one.htm", "/topics/two.htm", "/topics/sub/three.htm", "/plain.htm",
                              "/style/site.css", "/style/back.png", "/pics/one.png", "/tpl/btn_prev_n.png",
                              "/tpl/btn_prev_g.png", "/tpl/logo.png"})
@@ -198,7 +161,7 @@ TEST_F(ChmBuild, ChineseProjectWritesGb2312PagesAndCodePage936Sitemaps)
     EXPECT_TRUE(readBytes(hhp + QStringLiteral("help.hhc")).contains(UnicodeToCodePage(u8s("中文帮助"), 936)));
     EXPECT_TRUE(readBytes(hhp + QStringLiteral("help.hhk")).contains(UnicodeToCodePage(u8s("索引"), 936)));
 
-    const ChmContents chm(chmFile());
+    const ChmReader chm(chmFile());
     const QByteArray hhc = chm.object(QStringLiteral("/help.hhc"));
     EXPECT_EQ(CodePageToUnicode(hhc, 936).contains(u8s("中文帮助")), true);
     QString language, title, defaultTopic;

@@ -314,8 +314,9 @@ TEST_F(ProjectFile, DamagedFilesLoadWhatTheyCanOrFailClearly)
         const QString file = write(QString::fromLatin1(c.name), c.bytes);
         const FileResult result = project.ReadFromIni(file);
         EXPECT_EQ(result.ok(), c.loads) << c.name;
-        if (!result.ok())
+        if (!result.ok()) {
             EXPECT_TRUE(result.error().contains(QDir::toNativeSeparators(file))) << c.name;
+        }
     }
 
     TOvp damaged;

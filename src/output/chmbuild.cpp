@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -115,95 +116,174 @@ void TContents::GetAllRefers(const QString &fileName)
     }
 }
 
-void TContents::OutputPages(const QString &workingFolder)
+namespace {
+
+// Writes the pages of a CHM build into the working folder: every gathered
+// file copied (pages cleaned and given the output charset), then the topic
+// pages merged into the template.
+class ChmPageWriter
 {
-    const QString w = withSlash(workingFolder);
-    QDir().mkpath(w);
-    const QString root = withSlash(ovp->RootDir);
-
-    // The template, ready to be relocated to each page's folder.
-    QStringList templateParts;
-    QString templateFolder;
-    TPrevNext buttons;
-    const QString templateUrl = ovp->HtmlHelpTemplate.trimmed();
-    if (!templateUrl.isEmpty()) {
-        const QString templateFile = root + templateUrl;
-        const QString prepared = PrepareTemplate(templateFile, buttons, FileListForCopy);
-        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
-        THTMLRefer().GetTemplate(prepared, sourceFolder, templateParts);
-        templateFolder = w + QDir(root).relativeFilePath(sourceFolder);
-        templateFolder = withSlash(QDir::cleanPath(templateFolder));
+public:
+    ChmPageWriter(TContents &contents, const QString &workingFolder)
+        : m_contents(contents), m_project(*contents.ovp), m_w(withSlash(workingFolder)),
+          m_root(withSlash(m_project.RootDir))
+    {
     }
 
-    for (const QString &file : std::as_const(FileListForCopy)) {
-        if (!file.startsWith(root)) {
-            Info(tr("Skipped %1: it is outside the project folder.").arg(QDir::toNativeSeparators(file)));
-            continue;
-        }
-        const QString target = w + file.mid(root.size());
-        if (!isInside(target, w))
-            continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!isPageFile(file)) {
-            QFile::remove(target);
-            QFile::copy(file, target);
-            continue;
-        }
-        QString page = CleanWordHtml(LoadTextFile(file));
-        if (!ovp->HtmlHelpOutputEncoding.isEmpty())
-            page = SetHtmlCharset(page, ovp->HtmlHelpOutputEncoding);
-        SavePageFile(CollapseTagWhitespace(page, QStringLiteral("img")), target);
+    void run()
+    {
+        QDir().mkpath(m_w);
+        prepareTemplate();
+        copyFiles();
+        if (!m_templateParts.isEmpty())
+            mergeTopics();
     }
 
-    if (templateParts.isEmpty())
-        return;
-
-    QString pageFolder;
-    QString relocated;
-    const auto mergeInto = [&](const QString &url, const QString &title, const QString &page,
-                               const QString &previous, const QString &next, const QString &nav) {
-        const QString target = w + url;
-        if (!isInside(target, w)) {
-            Info(tr("Skipped %1: it is outside the project folder.").arg(QDir::toNativeSeparators(url)));
+private:
+    void prepareTemplate()
+    {
+        const QString templateUrl = m_project.HtmlHelpTemplate.trimmed();
+        if (templateUrl.isEmpty())
             return;
+        const QString templateFile = m_root + templateUrl;
+        const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
+        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
+        THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
+        m_templateFolder = withSlash(QDir::cleanPath(m_w + QDir(m_root).relativeFilePath(sourceFolder)));
+    }
+
+    // The working-folder path of a project file, or empty (with a line) for
+    // a file outside the project folder or a name that would leave W.
+    QString targetOf(const QString &relative)
+    {
+        const QString target = m_w + relative;
+        if (!isInside(target, m_w)) {
+            m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                                .arg(QDir::toNativeSeparators(relative)));
+            return QString();
         }
+        return target;
+    }
+
+    // Pages that the merge writes anyway are not written twice.
+    QSet<QString> pagesMergedLater() const
+    {
+        QSet<QString> merged;
+        if (m_templateParts.isEmpty())
+            return merged;
+        for (const auto &item : m_contents.ContentsItems) {
+            if (item->Accessible && !item->ApplyTemp)
+                merged.insert(QDir::cleanPath(m_root + item->Url));
+        }
+        return merged;
+    }
+
+    void copyFiles()
+    {
+        const QSet<QString> mergedLater = pagesMergedLater();
+        for (const QString &file : std::as_const(m_contents.FileListForCopy)) {
+            if (!file.startsWith(m_root)) {
+                m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                                    .arg(QDir::toNativeSeparators(file)));
+                continue;
+            }
+            const QString target = targetOf(file.mid(m_root.size()));
+            if (target.isEmpty())
+                continue;
+            m_copied.insert(QDir::cleanPath(target));
+            if (isPageFile(file) && mergedLater.contains(QDir::cleanPath(file)))
+                continue;
+            makeFolder(QFileInfo(target).absolutePath());
+            if (!isPageFile(file)) {
+                CopyFileReplacing(file, target);
+                continue;
+            }
+            QString page = CleanWordHtml(LoadTextFile(file));
+            if (!m_project.HtmlHelpOutputEncoding.isEmpty())
+                page = SetHtmlCharset(page, m_project.HtmlHelpOutputEncoding);
+            SavePageFile(CollapseTagWhitespace(page, QStringLiteral("img")), target,
+                         WriteMode::Scratch);
+        }
+    }
+
+    void mergeTopics()
+    {
+        for (const auto &item : m_contents.ContentsItems) {
+            if (item->Accessible && !item->ApplyTemp)
+                merge(item->Url, item->Title, item->All, item->LastPage, item->NextPage,
+                      item->Navigation);
+        }
+        TopicTreeModel::forEachDescendant(m_project.tnUnvisiblePages, [this](TopicNode *node, int) {
+            const TLeftTreeData &data = node->data;
+            if (data.Status != TLeftTreeData::LinkedPage || data.ApplyTemp
+                || !m_copied.contains(QDir::cleanPath(m_w + data.Url)))
+                return;
+            merge(data.Url, node->caption, LoadTextFile(m_root + data.Url), QString(), QString(),
+                  QString());
+        });
+    }
+
+    void merge(const QString &url, const QString &title, const QString &page,
+               const QString &previous, const QString &next, const QString &navigation)
+    {
+        const QString target = targetOf(url);
+        if (target.isEmpty())
+            return;
         const QString folder = withSlash(QFileInfo(target).absolutePath());
-        if (folder != pageFolder || relocated.isNull()) {
-            pageFolder = folder;
-            relocated = RelocateTemplate(templateParts, templateFolder, pageFolder);
+        if (folder != m_pageFolder || m_relocated.isNull()) {
+            m_pageFolder = folder;
+            m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
         }
         TMakePagesPara para;
         para.Title = title;
         para.Page = page;
         para.Previous = previous;
         para.Next = next;
-        para.Nav = nav;
-        para.tempPath = QDir(pageFolder).relativeFilePath(templateFolder);
-        if (!para.tempPath.isEmpty() && !para.tempPath.endsWith(u'/'))
-            para.tempPath += u'/';
-        if (para.tempPath == QLatin1String("./"))
-            para.tempPath.clear();
-        para.PN = &buttons;
-        QString merged = MakePage(relocated, para);
-        if (!ovp->HtmlHelpOutputEncoding.isEmpty())
-            merged = SetHtmlCharset(merged, ovp->HtmlHelpOutputEncoding);
-        QDir().mkpath(pageFolder);
-        SavePageFile(merged, target);
-    };
-
-    for (const auto &item : ContentsItems) {
-        if (item->Accessible && !item->ApplyTemp)
-            mergeInto(item->Url, item->Title, item->All, item->LastPage, item->NextPage,
-                      item->Navigation);
+        para.Nav = navigation;
+        para.tempPath = relativeFolder(m_pageFolder, m_templateFolder);
+        para.PN = &m_buttons;
+        QString merged = MakePage(m_relocated, para);
+        if (!m_project.HtmlHelpOutputEncoding.isEmpty())
+            merged = SetHtmlCharset(merged, m_project.HtmlHelpOutputEncoding);
+        makeFolder(m_pageFolder);
+        SavePageFile(merged, target, WriteMode::Scratch);
     }
-    TopicTreeModel::forEachDescendant(ovp->tnUnvisiblePages, [&](TopicNode *node, int) {
-        const TLeftTreeData &data = node->data;
-        if (data.Status != TLeftTreeData::LinkedPage || data.ApplyTemp
-            || !QFileInfo::exists(w + data.Url))
-            return;
-        mergeInto(data.Url, node->caption, LoadTextFile(root + data.Url), QString(), QString(),
-                  QString());
-    });
+
+    // "to" relative to "from", ending with "/", or empty for the same folder.
+    static QString relativeFolder(const QString &from, const QString &to)
+    {
+        QString relative = QDir(from).relativeFilePath(to);
+        if (relative == u'.' || relative.isEmpty())
+            return QString();
+        return withSlash(relative);
+    }
+
+    void makeFolder(const QString &folder)
+    {
+        if (!m_madeFolders.contains(folder)) {
+            QDir().mkpath(folder);
+            m_madeFolders.insert(folder);
+        }
+    }
+
+    TContents &m_contents;
+    const TOvp &m_project;
+    const QString m_w;
+    const QString m_root;
+    QStringList m_templateParts;
+    QString m_templateFolder;
+    TPrevNext m_buttons;
+    QSet<QString> m_madeFolders;
+    QSet<QString> m_copied; // working-folder paths of the gathered files
+    QString m_pageFolder;
+    QString m_relocated;
+};
+
+} // namespace
+
+void TContents::OutputPages(const QString &workingFolder)
+{
+    ChmPageWriter(*this, workingFolder).run();
 }
 
 QString KeptProjectFolder(const TOvp &project, QString *reason)

@@ -186,7 +186,7 @@ FileResult TCHMProject::OutputHHC(const QString &fileName) const
                          + QLatin1String("     <param name=\"ExWindow Styles\" value=\"")
                          + hex(WinStyleEx) + QLatin1String("\">\r\n")
                          + QLatin1String("   </OBJECT>\r\n") + TOC + CrLf + sitemapTail();
-    return SaveTextFile(text, fileName, CodePage);
+    return SaveTextFile(text, fileName, CodePage, WriteMode::Scratch);
 }
 
 FileResult TCHMProject::OutputHHK(const QString &fileName) const
@@ -195,7 +195,7 @@ FileResult TCHMProject::OutputHHK(const QString &fileName) const
                          + QLatin1String("<param name=\"Font\" value=\"") + IndexFont
                          + QLatin1String("\">\r\n") + QLatin1String("</OBJECT>\r\n") + IndexList
                          + CrLf + sitemapTail();
-    return SaveTextFile(text, fileName, CodePage);
+    return SaveTextFile(text, fileName, CodePage, WriteMode::Scratch);
 }
 
 FileResult TCHMProject::OutputH(const QString &fileName) const

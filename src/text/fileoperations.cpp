@@ -183,6 +183,21 @@ bool CopyFolderTree(const QString &source, const QString &destination)
     return TreeCopier::copyFile(from, into);
 }
 
+bool CopyFileReplacing(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(chunk);
+        if (bytes.isEmpty() || out.write(bytes) != bytes.size())
+            return false;
+    }
+    return in.error() == QFileDevice::NoError;
+}
+
 bool ContainsHtmlFiles(const QString &folder)
 {
     bool found = false;

@@ -25,6 +25,10 @@ bool DeleteFolderTree(const QString &folder);
 // A destination inside the source is never copied into itself; linked
 // folders are copied as links, not followed.
 bool CopyFolderTree(const QString &source, const QString &destination);
+// Copies a file's bytes over target (replacing it) without a temporary file
+// or a flush to disk: for the files a build makes in its working folder.
+bool CopyFileReplacing(const QString &source, const QString &target);
+
 // True at the first ".htm" or ".html" file in the folder or below it.
 bool ContainsHtmlFiles(const QString &folder);
 

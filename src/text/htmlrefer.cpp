@@ -213,7 +213,10 @@ void THTMLRefer::GetFiles(const QString &FileName, QStringList &List)
     for (const QString &path : std::as_const(existing))
         List.append(path);
     sortUnique(List);
-    List.removeIf([](const QString &entry) { return !isExistingFile(entry); });
+    // Files found by the scan were just checked; only the others are looked at.
+    List.removeIf([&existing](const QString &entry) {
+        return !existing.contains(entry) && !isExistingFile(entry);
+    });
 }
 
 void THTMLRefer::GetTemplate(const QString &FileName, QStringList &Temp)

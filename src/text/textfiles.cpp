@@ -97,16 +97,17 @@ QString decodeFileBytes(const QByteArray &bytes, const QString &codePageText, QS
 TextFileContent readFile(const QString &fileName, const QString &codePageText)
 {
     TextFileContent content;
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        content.error = displayName(fileName) + tr(" doesn't exist!");
-        return content;
-    }
     QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        content.error = tr("Cannot read %1: %2")
-                            .arg(displayName(fileName),
-                                 info.isDir() ? tr("it is a folder") : file.errorString());
+    const bool opened = file.open(QIODevice::ReadOnly);
+    // Why a file cannot be read is only looked into when it cannot.
+    if (!opened || QFileInfo(file).isDir()) {
+        const QFileInfo info(fileName);
+        if (!info.exists())
+            content.error = displayName(fileName) + tr(" doesn't exist!");
+        else
+            content.error = tr("Cannot read %1: %2")
+                                .arg(displayName(fileName),
+                                     info.isDir() ? tr("it is a folder") : file.errorString());
         return content;
     }
     const QByteArray bytes = file.readAll();
@@ -162,9 +163,11 @@ QString ReadTextFileWithBom(const QString &fileName, const QString &codePageText
 
 TextFileContent ReadTextFile(const QString &fileName, const QString &codePageText)
 {
-    if (IsFileLocked(fileName))
+    // The copy is only tried when reading the file itself failed.
+    TextFileContent content = readFile(fileName, codePageText);
+    if (!content.ok() && IsFileLocked(fileName))
         return readLockedFile(fileName, codePageText);
-    return readFile(fileName, codePageText);
+    return content;
 }
 
 QString LoadTextFile(const QString &fileName, const QString &codePageText)
@@ -203,26 +206,33 @@ void PageToStream(const QString &html, QIODevice &stream)
     EncodeTextToStream(html, GetPageEncoding(html), stream);
 }
 
-FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding)
+FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding, WriteMode mode)
 {
     if (text.isEmpty())
         return FileResult::success();
     const QByteArray bytes = EncodeText(text, encoding);
+    const auto failure = [&fileName](const QFileDevice &file) {
+        return FileResult::failure(
+            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
+    };
+    if (mode == WriteMode::Scratch) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return failure(file);
+        file.close();
+        return file.error() == QFileDevice::NoError ? FileResult::success() : failure(file);
+    }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(
-            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return FileResult::failure(
-            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure(file);
     return FileResult::success();
 }
 
-bool SavePageFile(const QString &html, const QString &fileName)
+bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode)
 {
     QString target = fileName;
     for (;;) {
-        const FileResult result = SaveTextFile(html, target, GetPageEncoding(html));
+        const FileResult result = SaveTextFile(html, target, GetPageEncoding(html), mode);
         if (result.ok())
             return true;
         CurrentUserPrompts().showError(result.error());

@@ -52,12 +52,19 @@ void EncodeTextToStream(const QString &text, int encoding, QIODevice &stream);
 // Writes a page in its own encoding.
 void PageToStream(const QString &html, QIODevice &stream);
 
-// Writes the text through a temporary file that replaces the target, so a
-// failed write leaves the old file intact. An empty text writes nothing.
-FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding);
+// How a file is written. Safe: through a temporary file that replaces the
+// target and is flushed to disk, so a failed write leaves the old file
+// intact; for the author's own files. Scratch: straight into the file; for
+// the files a build makes in its working folder, which are made anew on
+// every build and would only be slowed down by the safety.
+enum class WriteMode { Safe, Scratch };
+
+// Writes the text in the encoding. An empty text writes nothing.
+FileResult SaveTextFile(const QString &text, const QString &fileName, int encoding,
+                        WriteMode mode = WriteMode::Safe);
 
 // Saves a page in its own encoding. On failure the error is shown and another
 // file name is asked for, as often as needed; false when the user cancels.
-bool SavePageFile(const QString &html, const QString &fileName);
+bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode = WriteMode::Safe);
 
 } // namespace Orivel

@@ -1,0 +1,131 @@
+// The CHM build of generated projects of different sizes, each page with a
+// picture and a style sheet. chmOwnWork is the whole build with a stand-in
+// compiler that only creates the CHM file, so it measures everything but the
+// compiler; chmCompiler is the real compiler alone on the project the build
+// left behind. Our own work per topic should stay flat and well under the
+// compiler's.
+
+#include "output/buildcommand.h"
+#include "output/chmcompiler.h"
+#include "project/ovp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Orivel;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// A small valid PNG (1 x 1 pixel).
+const QByteArray png = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
+struct GeneratedProject
+{
+    explicit GeneratedProject(int topics)
+    {
+        root = dir.filePath(QStringLiteral("project/"));
+        writeFile(root + QStringLiteral("style/site.css"), "body{background:url(paper.png)} p{margin:1em}");
+        writeFile(root + QStringLiteral("style/paper.png"), png);
+        writeFile(root + QStringLiteral("template/page.htm"),
+                  "<html><head><title>t</title><link rel=stylesheet href=\"frame.css\"></head><body>"
+                  "<div>($navigation$)</div><h1>($title$)</h1><img src=\"btn_prev_n.png\" alt=\"Back\">"
+                  "<img src=\"btn_next_n.png\" alt=\"Next\"><div>($content$)</div></body></html>");
+        writeFile(root + QStringLiteral("template/frame.css"), "h1{color:navy}");
+        for (const char *button : {"btn_prev_n.png", "btn_next_n.png", "btn_prev_g.png", "btn_next_g.png"})
+            writeFile(root + QStringLiteral("template/") + QLatin1String(button), png);
+
+        project.RootDir = root;
+        project.Title = QStringLiteral("Generated help");
+        project.CompiledFile = dir.filePath(QStringLiteral("out/help.chm"));
+        project.HtmlHelpTemplate = QStringLiteral("template/page.htm");
+        project.HtmlHelpOutputEncoding = QStringLiteral("utf-8");
+        project.DeleteProject = true;
+        project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+        TopicTreeModel &tree = project.TreeView();
+        TopicNode *chapter = nullptr;
+        for (int i = 0; i < topics; ++i) {
+            const QString name = QStringLiteral("topics/c%1/t%2").arg(i / 25).arg(i);
+            writeFile(root + name + QStringLiteral(".png"), png);
+            writeFile(root + name + QStringLiteral(".htm"),
+                      QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                     "charset=utf-8\"><link rel=stylesheet href=\"../../style/site.css\">"
+                                     "</head><body><p>Topic %1 explains one thing in words that the "
+                                     "search can index.</p><img src=\"t%1.png\"></body></html>")
+                          .arg(i)
+                          .toUtf8());
+            TLeftTreeData data;
+            data.Url = name + QStringLiteral(".htm");
+            data.Keywords = QStringLiteral("topic %1\r\nsubject/%2").arg(i).arg(i % 50);
+            data.ContextNumber = QString::number(1000 + i);
+            if (i % 25 == 0)
+                chapter = tree.appendNode(project.tnTableOfContents, QStringLiteral("Chapter %1").arg(i / 25), data);
+            else
+                tree.appendNode(chapter, QStringLiteral("Topic %1").arg(i), data);
+        }
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    TOvp project;
+};
+
+// A compiler that only creates the file the project's "Compiled file=" names.
+QString writeStandInCompiler(const QTemporaryDir &dir)
+{
+    const QString script = dir.filePath(QStringLiteral("stand-in-chmcmd"));
+    // Shell built-ins only, so that starting it costs next to nothing.
+    writeFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
+                      "while IFS= read -r line; do case \"$line\" in\n"
+                      "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
+                      "esac; done < \"$hhp\"\n"
+                      "echo stand-in > \"$out\"\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    return script;
+}
+
+void chmOwnWork(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    qputenv("ORIVEL_CHMCMD", writeStandInCompiler(generated.dir).toLocal8Bit());
+    for (auto _ : state) {
+        const BuildReport report =
+            BuildOutputs(generated.project, KindChm, QString(), [](const QString &) {}, true);
+        if (!report.allBuilt())
+            state.SkipWithError("the CHM was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    qunsetenv("ORIVEL_CHMCMD");
+}
+
+void chmCompiler(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    BuildOutputs(generated.project, KindChm, QString(), [](const QString &) {}, true);
+    ChmCompileJob job;
+    job.projectFile = generated.dir.filePath(QStringLiteral("hhp/help.hhp"));
+    job.outputFile = generated.project.CompiledFile;
+    for (auto _ : state) {
+        if (!CompileChm(job).result.ok())
+            state.SkipWithError("the compiler failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(chmOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(chmCompiler)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

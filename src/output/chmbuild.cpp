@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
-#include <set>
+#include <memory>
 
 namespace Orivel {
 
@@ -303,6 +303,56 @@ QString KeptProjectFolder(const TOvp &project, QString *reason)
     return folder;
 }
 
+namespace {
+
+// The folder a build writes its HTML Help project into: the kept project
+// folder, emptied first, or a new private temporary folder that goes away
+// with `temporary`. Empty, with the reason, when there is none.
+QString makeWorkingFolder(const TOvp &project, std::unique_ptr<QTemporaryDir> &temporary,
+                          QString *reason)
+{
+    QString folder;
+    if (project.DeleteProject) {
+        folder = KeptProjectFolder(project, reason);
+        if (folder.isEmpty())
+            return QString();
+        DeleteFolderTree(folder);
+    } else {
+        temporary = std::make_unique<QTemporaryDir>(GetBuildTempFolder()
+                                                    + QStringLiteral("$$orivel$$-XXXXXX"));
+        if (!temporary->isValid()) {
+            *reason = tr("Cannot create a working folder: %1").arg(temporary->errorString());
+            return QString();
+        }
+        folder = withSlash(temporary->path());
+    }
+    if (!QDir().mkpath(folder)) {
+        *reason = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder));
+        return QString();
+    }
+    return folder;
+}
+
+// The CHM settings of one build: title, target, default topic, sitemaps,
+// context ids.
+void fillChmSettings(TCHMProject &chm, const TContents &contents, const TOvp &project)
+{
+    chm.Title = project.HtmlHelpTitleSame ? project.Title : project.HtmlHelpTitle;
+    chm.CHM = ExpandProjectPath(project.RootDir, project.CompiledFile);
+    QDir().mkpath(QFileInfo(chm.CHM).absolutePath());
+    chm.DefaultTopic = project.DefaultTopic.isEmpty() ? contents.DefaultPage : project.DefaultTopic;
+    chm.DefaultTopic.replace(u'\\', u'/');
+    chm.TOC = contents.MakeHHCList();
+    chm.IndexList = contents.MakeHHKList();
+    chm.Language = project.Language;
+    chm.CodePage = contents.HtmlHelpCodepage;
+    chm.Font.clear();
+    chm.AutoSearch = true;
+    contents.MakeContextSensitive(chm.Alias, chm.Map);
+}
+
+} // namespace
+
 bool BuildChm(TContents &contents, TOvp &project, QString *failure)
 {
     contents.Info(QString());
@@ -316,7 +366,7 @@ bool BuildChm(TContents &contents, TOvp &project, QString *failure)
 
     const QString templateUrl = project.HtmlHelpTemplate.trimmed();
     if (!templateUrl.isEmpty() && !QFileInfo::exists(project.RootDir + templateUrl)) {
-        return fail(QStringLiteral("The template \"%1\" is not exsiting!")
+        return fail(tr("The template \"%1\" is not exsiting!")
                         .arg(QDir::toNativeSeparators(project.RootDir + project.HtmlHelpTemplate)));
     }
 
@@ -324,45 +374,20 @@ bool BuildChm(TContents &contents, TOvp &project, QString *failure)
     contents.PrepareCopyFile();
     contents.PrepareCopyFileForCHM();
 
-    // The working folder: the kept project folder, emptied first, or a new
-    // private temporary folder.
     std::unique_ptr<QTemporaryDir> temporary;
-    QString workingFolder;
-    if (project.DeleteProject) {
-        QString reason;
-        workingFolder = KeptProjectFolder(project, &reason);
-        if (workingFolder.isEmpty())
-            return fail(reason);
-        DeleteFolderTree(workingFolder);
-    } else {
-        temporary = std::make_unique<QTemporaryDir>(GetBuildTempFolder()
-                                                    + QStringLiteral("$$orivel$$-XXXXXX"));
-        if (!temporary->isValid())
-            return fail(tr("Cannot create a working folder: %1").arg(temporary->errorString()));
-        workingFolder = withSlash(temporary->path());
-    }
-    if (!QDir().mkpath(workingFolder))
-        return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(workingFolder)));
+    QString reason;
+    const QString workingFolder = makeWorkingFolder(project, temporary, &reason);
+    if (workingFolder.isEmpty())
+        return fail(reason);
 
     TCHMProject &chm = project.CHMSetting;
     chm.Folder = workingFolder;
     chm.SourceFolder.clear();
     contents.OutputPages(workingFolder);
+    fillChmSettings(chm, contents, project);
 
-    chm.Title = project.HtmlHelpTitleSame ? project.Title : project.HtmlHelpTitle;
-    chm.CHM = ExpandProjectPath(project.RootDir, project.CompiledFile);
-    QDir().mkpath(QFileInfo(chm.CHM).absolutePath());
-    chm.DefaultTopic = project.DefaultTopic.isEmpty() ? contents.DefaultPage : project.DefaultTopic;
-    chm.DefaultTopic.replace(u'\\', u'/');
-    chm.TOC = contents.MakeHHCList();
-    chm.IndexList = contents.MakeHHKList();
-    chm.Language = project.Language;
-    chm.CodePage = contents.HtmlHelpCodepage;
-    chm.Font.clear();
-    chm.AutoSearch = true;
-    contents.MakeContextSensitive(chm.Alias, chm.Map);
     // The compiler repeats itself; a line equal to the last one shown, or
-    // blank, is not shown again.
+    // blank, is not shown again. The callbacks live only for this build.
     auto lastLine = std::make_shared<QString>();
     const auto showCompilerLine = [&contents, lastLine](const QString &line) {
         if (line.trimmed().isEmpty() || line == *lastLine)
@@ -372,8 +397,9 @@ bool BuildChm(TContents &contents, TOvp &project, QString *failure)
     };
     chm.pLOGSTRING = showCompilerLine;
     chm.pPROGRESS = showCompilerLine;
-
     const FileResult output = chm.Output(true, project.ViewCompiledFile, !project.DeleteProject);
+    chm.pLOGSTRING = nullptr;
+    chm.pPROGRESS = nullptr;
     if (!output.ok())
         return fail(output.error());
     return true;

@@ -2,6 +2,7 @@
 
 #include "output/chmbuild.h"
 #include "output/contents.h"
+#include "output/singlehtml/singlehtmlbuild.h"
 #include "project/ovp.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
         switch (info.kind) {
         case KindChm:
             built = BuildChm(contents, project, &failure);
+            break;
+        case KindSingleHtml:
+            built = BuildSingleHtml(contents, project, &failure);
             break;
         default:
             failure = tr("Building the %1 is not available yet.")

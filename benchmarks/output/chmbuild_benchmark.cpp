@@ -123,9 +123,34 @@ void chmCompiler(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The single HTML file of the same projects: every page joined into one file
+// with a contents list, links turned into headings, pictures and style sheets
+// copied beside it.
+void singleHtml(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    const QString program = generated.dir.filePath(QStringLiteral("program/"));
+    writeFile(program + QStringLiteral("singleb.htm"),
+              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=($CHARSET$)\">"
+              "<title>($PROJECTTITLE$)</title></head><body>($ALLCONTENT$)</body></html>");
+    TOvp &project = generated.project;
+    project.Encoding = QStringLiteral("utf-8");
+    project.SingleHtmlOutputFolder = generated.dir.filePath(QStringLiteral("single"));
+    project.SingleHtmlFilename = QStringLiteral("help.htm");
+    project.SingleHtmlHasToc = true;
+    for (auto _ : state) {
+        const BuildReport report =
+            BuildOutputs(project, KindSingleHtml, program, [](const QString &) {}, true);
+        if (!report.allBuilt())
+            state.SkipWithError("the single HTML file was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(chmOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmCompiler)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(singleHtml)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

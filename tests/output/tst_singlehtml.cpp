@@ -285,3 +285,19 @@ TEST_F(SingleHtml, ShippedPagesCarryTheTagsAndMakeACompleteDocument)
                                u8s("<h1>1. A</h1>"), u8s("<p>Text</p>"), u8s("</html>")}));
     EXPECT_FALSE(text.contains(u8s("($")));
 }
+
+TEST_F(SingleHtml, WordPagesKeepTheirStylesOnALineOfTheirOwn)
+{
+    write(QStringLiteral("w/pic.png"), "PNG");
+    write(QStringLiteral("w/word.htm"),
+          "<html><head><meta name=ProgId content=Word.Document><style>p.MsoNormal{margin:0}</style></head>"
+          "<body><p class=MsoNormal><img src=\"pic.png\"></p></body></html>");
+    topic(project.tnTableOfContents, u8s("Word"), QStringLiteral("w/word.htm"));
+    project.SingleHtmlHasToc = false;
+
+    ASSERT_TRUE(build().allBuilt()) << log().toStdString();
+    EXPECT_TRUE(result().contains(u8s("<h1>1. Word</h1>\r\n<style>p.MsoNormal{margin:0}</style>\r\n\r\n"
+                                      "<p class=MsoNormal><img src=\"w/pic.png\"></p>\r\n")))
+        << result().toStdString();
+    EXPECT_EQ(readBytes(out() + QStringLiteral("w/pic.png")), "PNG");
+}

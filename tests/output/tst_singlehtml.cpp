@@ -242,6 +242,16 @@ TEST_F(SingleHtml, RefusalsAndFailuresWriteNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escape.htm"))));
 
+    // The project opened through a linked folder: its real folder is refused too.
+    ASSERT_TRUE(QFile::link(root, dir.filePath(QStringLiteral("alias"))));
+    project.RootDir = dir.filePath(QStringLiteral("alias/"));
+    project.SingleHtmlOutputFolder = root;
+    project.SingleHtmlFilename = QStringLiteral("all.htm");
+    EXPECT_FALSE(build().allBuilt());
+    EXPECT_TRUE(log().contains(u8s("it would be emptied")));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("a.htm")));
+    project.RootDir = root;
+
     // A missing page template stops the build before the output folder is emptied.
     project.SingleHtmlOutputFolder = QStringLiteral("<Project_Folder>_output/single/");
     project.SingleHtmlFilename = QStringLiteral("all.htm");

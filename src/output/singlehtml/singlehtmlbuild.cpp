@@ -58,6 +58,17 @@ bool isSameOrAncestor(const QString &folder, const QString &path)
     return a == b || b.startsWith(a + u'/') || a == QLatin1String("/");
 }
 
+// The same for the folders the paths lead to, so that a linked folder on the
+// way cannot hide the project from the check.
+bool isSameOrAncestorOnDisk(const QString &folder, const QString &path)
+{
+    if (isSameOrAncestor(folder, path))
+        return true;
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    return !realFolder.isEmpty() && !realPath.isEmpty() && isSameOrAncestor(realFolder, realPath);
+}
+
 QString linkKey(QString url)
 {
     url.replace(u'\\', u'/');
@@ -151,7 +162,7 @@ QString SingleHtmlOutputFolder(const TOvp &project, QString *reason)
         return QString();
     }
     const QString folder = withSlash(ExpandProjectPath(project.RootDir, given));
-    if (isSameOrAncestor(folder, project.RootDir)
+    if (isSameOrAncestorOnDisk(folder, project.RootDir)
         || QDir::cleanPath(folder) == QDir::cleanPath(QDir::homePath())) {
         *reason = tr("The single HTML output folder %1 is the project folder, holds it or is your "
                      "home folder; it would be emptied. Choose another folder.")
@@ -265,7 +276,7 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     const QString target = out + fileName;
     if (fileName.isEmpty())
         return fail(tr("Please specify File name!"));
-    if (!isInside(target, out) || QDir::cleanPath(target) == QDir::cleanPath(out))
+    if (!isInside(target, out))
         return fail(tr("The file name %1 leads outside the output folder.").arg(fileName));
     const QString templateFile = contents.CDir
                                  + (project.SingleHtmlHasToc ? QStringLiteral("singleb.htm")
@@ -298,6 +309,7 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     page.replace(ProjectTitleTag, EncodeHtmlEntities(title), Qt::CaseInsensitive);
     page.replace(CharsetTag, project.Encoding, Qt::CaseInsensitive);
 
+    QDir().mkpath(QFileInfo(target).absolutePath());
     if (!SavePageFile(page, target, WriteMode::Scratch))
         return fail(tr("The single HTML file %1 was not written.")
                         .arg(QDir::toNativeSeparators(target)));

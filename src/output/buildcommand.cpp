@@ -3,6 +3,7 @@
 #include "output/chmbuild.h"
 #include "output/contents.h"
 #include "output/singlehtml/singlehtmlbuild.h"
+#include "output/webhelp/webhelpbuild.h"
 #include "project/ovp.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,9 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
         switch (info.kind) {
         case KindChm:
             built = BuildChm(contents, project, &failure);
+            break;
+        case KindWebHelp:
+            built = BuildWebHelp(contents, project, &failure);
             break;
         case KindSingleHtml:
             built = BuildSingleHtml(contents, project, &failure);

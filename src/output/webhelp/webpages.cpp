@@ -1,0 +1,391 @@
+#include "output/webhelp/webpages.h"
+
+#include "output/contents.h"
+#include "output/pagetemplate.h"
+#include "output/webhelp/webescape.h"
+#include "output/webhelp/webtree.h"
+#include "project/ovp.h"
+#include "text/fileoperations.h"
+#include "text/htmlcharset.h"
+#include "text/htmlentities.h"
+#include "text/htmlparts.h"
+#include "text/htmlrefer.h"
+#include "text/htmltags.h"
+#include "text/pathforms.h"
+#include "text/textfiles.h"
+#include "text/wordhtmlcleaner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <set>
+
+namespace Orivel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::WebHelp", text);
+}
+
+const QString utf8 = QStringLiteral("UTF-8");
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+bool isPageFile(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+           || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
+}
+
+QString defaultPageInUse(const TOvp &project)
+{
+    return (project.WebHelpDefaultSame ? project.DefaultTopic : project.WebHelpDefault).trimmed();
+}
+
+// Sets the page's title as text. ReplaceHtmlTitle writes into an existing
+// title element as given, so the title is entity-encoded for that case.
+QString setPageTitle(const QString &page, const QString &title)
+{
+    const qsizetype open = page.indexOf(QLatin1String("<title>"), 0, Qt::CaseInsensitive);
+    const bool hasTitle = open >= 0 && page.indexOf(QLatin1String("</title>"), open, Qt::CaseInsensitive) >= 0;
+    return ReplaceHtmlTitle(page, hasTitle ? EncodeHtmlEntities(title) : title);
+}
+
+// A page of the copy list as every Web Help page starts: cleaned, UTF-8,
+// marked as a local page.
+QString webPage(const QString &source)
+{
+    return AddSavedFromUrl(SetHtmlCharset(CleanWordHtml(source), utf8));
+}
+
+// Pages are UTF-8 with a byte-order mark, also those that have no head to
+// declare their charset in.
+void savePage(const TContents &contents, const QString &page, const QString &target)
+{
+    if (!GetHtmlCharset(page).isEmpty()) {
+        SavePageFile(page, target, WriteMode::Scratch);
+        return;
+    }
+    const FileResult result = SaveTextFile(page, target, EncodingUtf8Bom, WriteMode::Scratch);
+    if (!result.ok())
+        contents.Info(result.error());
+}
+
+// Writes the pages of a Web Help build under TOPICS.
+class WebPageWriter
+{
+public:
+    WebPageWriter(TContents &contents, const QString &outputFolder)
+        : m_contents(contents), m_project(*contents.ovp), m_topics(withSlash(outputFolder) + QLatin1String("topics/")),
+          m_root(withSlash(m_project.RootDir))
+    {
+    }
+
+    void run()
+    {
+        QDir().mkpath(m_topics);
+        prepareTemplate();
+        collectTopicPages();
+        copyFiles();
+        if (m_templateParts.isEmpty())
+            writeUnsavedPages();
+        else
+            mergeTopics();
+    }
+
+private:
+    void prepareTemplate()
+    {
+        const QString templateUrl = WebHelpTemplateInUse(m_contents);
+        if (templateUrl.isEmpty())
+            return;
+        const QString templateFile = m_root + templateUrl;
+        const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
+        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
+        THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
+        // A template without any text still counts as one.
+        if (m_templateParts.isEmpty())
+            m_templateParts += QString();
+        m_templateFolder = withSlash(QDir::cleanPath(m_topics + QDir(m_root).relativeFilePath(sourceFolder)));
+    }
+
+    // The topic pages of the contents by source file; a page listed twice
+    // ends up as its last item writes it.
+    void collectTopicPages()
+    {
+        const auto &items = m_contents.ContentsItems;
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            const TContentsItem &item = *items[n];
+            if (!item.Accessible || item.Status != 0)
+                continue;
+            if (!m_templateParts.isEmpty() && item.ApplyTemp)
+                continue;
+            m_topicPages.insert(QDir::cleanPath(m_root + item.Url), int(n));
+        }
+    }
+
+    QString targetOf(const QString &relative)
+    {
+        const QString target = m_topics + relative;
+        if (!isInside(target, m_topics)) {
+            m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                                .arg(QDir::toNativeSeparators(relative)));
+            return QString();
+        }
+        return target;
+    }
+
+    void copyFiles()
+    {
+        for (const QString &file : std::as_const(m_contents.FileListForCopy)) {
+            m_contents.Info(QDir::toNativeSeparators(file));
+            if (!file.startsWith(m_root, Qt::CaseInsensitive)) {
+                m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                                    .arg(QDir::toNativeSeparators(file)));
+                continue;
+            }
+            const QString target = targetOf(file.mid(m_root.size()));
+            if (target.isEmpty())
+                continue;
+            m_copied.insert(QDir::cleanPath(target));
+            const auto topic = m_topicPages.constFind(QDir::cleanPath(file));
+            // Pages the merge writes anyway are not written twice.
+            if (topic != m_topicPages.cend() && !m_templateParts.isEmpty())
+                continue;
+            makeFolder(QFileInfo(target).absolutePath());
+            if (!isPageFile(file)) {
+                CopyFileReplacing(file, target);
+                continue;
+            }
+            QString page = webPage(LoadTextFile(file));
+            if (topic != m_topicPages.cend())
+                page = topicPage(page, *topic);
+            savePage(m_contents, page, target);
+        }
+    }
+
+    // A topic page without template: its title and the tree script. A page
+    // without a body start tag stays as copied, without the script.
+    QString topicPage(const QString &page, int n) const
+    {
+        const TContentsItem &item = *m_contents.ContentsItems[n];
+        const QString withScript = InsertAfterBodyTag(setPageTitle(page, item.Title), SynScript(item.Url, n));
+        return withScript.isEmpty() ? page : withScript;
+    }
+
+    // New pages that were never saved have no file: they are written from
+    // their text, as the tree links to them.
+    void writeUnsavedPages()
+    {
+        const auto &items = m_contents.ContentsItems;
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            const TContentsItem &item = *items[n];
+            if (item.Status != 1 || !item.Accessible)
+                continue;
+            const QString target = targetOf(item.Url);
+            if (target.isEmpty())
+                continue;
+            savePage(m_contents, topicPage(webPage(item.All), int(n)), target);
+        }
+    }
+
+    void mergeTopics()
+    {
+        const auto &items = m_contents.ContentsItems;
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            const TContentsItem &item = *items[n];
+            if (item.Accessible && !item.ApplyTemp)
+                merge(item.Url, item.Title, AddSavedFromUrl(item.All), item.LastPage, item.NextPage,
+                      item.Navigation, SynScript(item.Url, int(n)));
+        }
+        TopicTreeModel::forEachDescendant(m_project.tnUnvisiblePages, [this](TopicNode *node, int) {
+            const TLeftTreeData &data = node->data;
+            if (data.Status != TLeftTreeData::LinkedPage || data.ApplyTemp
+                || !m_copied.contains(QDir::cleanPath(m_topics + data.Url)))
+                return;
+            merge(data.Url, node->caption, AddSavedFromUrl(LoadTextFile(m_root + data.Url)), QString(),
+                  QString(), QString(), QString());
+        });
+    }
+
+    void merge(const QString &url, const QString &title, const QString &page, const QString &previous,
+               const QString &next, const QString &navigation, const QString &beforeBody)
+    {
+        const QString target = targetOf(url);
+        if (target.isEmpty())
+            return;
+        const QString folder = withSlash(QFileInfo(target).absolutePath());
+        if (folder != m_pageFolder || m_relocated.isNull()) {
+            m_pageFolder = folder;
+            m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
+        }
+        // The merge would write the title into an existing title element
+        // unencoded: it gets a stand-in, replaced by the encoded title after.
+        static const QString titleStandIn = QStringLiteral(u"\uE000orivel-title\uE001");
+        TMakePagesPara para;
+        para.Title = titleStandIn;
+        para.Page = page;
+        para.Previous = previous;
+        para.Next = next;
+        para.Nav = navigation;
+        para.BeforeBody = beforeBody;
+        para.tempPath = relativeFolder(m_pageFolder, m_templateFolder);
+        para.PN = &m_buttons;
+        QString merged = MakePage(m_relocated, para);
+        merged.replace(titleStandIn, EncodeHtmlEntities(title));
+        makeFolder(m_pageFolder);
+        savePage(m_contents, SetHtmlCharset(merged, utf8), target);
+    }
+
+    static QString relativeFolder(const QString &from, const QString &to)
+    {
+        const QString relative = QDir(from).relativeFilePath(to);
+        if (relative == u'.' || relative.isEmpty())
+            return QString();
+        return withSlash(relative);
+    }
+
+    void makeFolder(const QString &folder)
+    {
+        if (!m_madeFolders.contains(folder)) {
+            QDir().mkpath(folder);
+            m_madeFolders.insert(folder);
+        }
+    }
+
+    TContents &m_contents;
+    const TOvp &m_project;
+    const QString m_topics;
+    const QString m_root;
+    QStringList m_templateParts;
+    QString m_templateFolder;
+    TPrevNext m_buttons;
+    QHash<QString, int> m_topicPages; // source file -> contents item
+    QSet<QString> m_madeFolders;
+    QSet<QString> m_copied; // output paths of the files of the copy list
+    QString m_pageFolder;
+    QString m_relocated;
+};
+
+} // namespace
+
+QString WebHelpTemplateInUse(const TContents &contents)
+{
+    const TOvp &project = *contents.ovp;
+    return (project.WebHelpTemplateSame ? project.HtmlHelpTemplate : project.WebHelpTemplate).trimmed();
+}
+
+void PrepareCopyFileForWebHelp(TContents &contents)
+{
+    const QString root = contents.ovp->RootDir;
+    const QString templateUrl = WebHelpTemplateInUse(contents);
+    if (!templateUrl.isEmpty()) {
+        const QString templateFile = root + templateUrl;
+        contents.GetAllRefers(templateFile);
+        // Its pictures and styles stay; the template page is no topic.
+        contents.FileListForCopy.removeAll(ResolvePathKeepUnc(templateFile));
+        contents.FileListForCopy.removeAll(templateFile);
+    }
+    const QString defaultPage = defaultPageInUse(*contents.ovp);
+    if (!defaultPage.isEmpty())
+        contents.GetAllRefers(root + defaultPage);
+}
+
+void OutputPagesWebHelp(TContents &contents, const QString &outputFolder)
+{
+    WebPageWriter(contents, outputFolder).run();
+}
+
+QString SynScript(const QString &Url, int Index)
+{
+    QString url = Url;
+    url.replace(u'\\', u'/');
+    // One "../" for "topics/" and one per folder of the page.
+    const QString page = QDir::cleanPath(QStringLiteral("topics/") + url);
+    const QString index = QStringLiteral("../").repeated(page.count(u'/')) + QLatin1String("index.htm");
+    const QString number = QString::number(Index);
+    const QString crlf = QStringLiteral("\r\n");
+    const QStringList lines{
+        QStringLiteral("<script language=\"JavaScript\" type=\"text/JavaScript\">"),
+        QStringLiteral("function syn(){"),
+        QStringLiteral("if(parent.nav.tree){"),
+        QStringLiteral(" if(parent.nav.tree.loaded){"),
+        QStringLiteral("  parent.nav.tree.selectNode(") + number + QStringLiteral(");"),
+        QStringLiteral(" }else{"),
+        QStringLiteral("  setTimeout(\"syn()\",500);"),
+        QStringLiteral("}"),
+        QStringLiteral("  }else{"),
+        QStringLiteral("  setTimeout(\"syn()\",500);"),
+        QStringLiteral("  }}"),
+        QStringLiteral("if(parent!=self){"),
+        QStringLiteral("  setTimeout(\"syn()\",100);"),
+        QStringLiteral("}else{"),
+        QStringLiteral("  parent.location.href = \"") + EscapeJsInScript(index + QLatin1String("?page=") + url)
+            + QStringLiteral("\";"),
+        QStringLiteral("}"),
+        QStringLiteral("originalOnload = window.onload;"),
+        QStringLiteral("if(originalOnload==null){"),
+        QStringLiteral("window.onload = function(){parent.contentLoaded = true;};"),
+        QStringLiteral("}else{"),
+        QStringLiteral("window.onload = function(){originalOnload();parent.contentLoaded = true;};"),
+        QStringLiteral("}"),
+        QStringLiteral("</script> "),
+    };
+    return lines.join(crlf) + crlf;
+}
+
+QString AddSavedFromUrl(const QString &Html)
+{
+    const QString mark = QStringLiteral("<!-- saved from url=(0014)about:internet -->");
+    const QString doctype = ExtractFirstTag(Html, QStringLiteral("!DOCTYPE"));
+    if (doctype.isEmpty())
+        return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n") + mark
+               + QStringLiteral("\r\n") + Html;
+    QString page = Html;
+    return page.replace(doctype, doctype + QStringLiteral("\r\n") + mark);
+}
+
+void CopyIconForWebHelp(const TContents &contents, const QString &outputFolder)
+{
+    const QString source = contents.CDir + QLatin1String("webhelp/");
+    const QString icons = withSlash(outputFolder) + QLatin1String("icons/");
+    QDir().mkpath(icons);
+    CopyFolderTree(source + QLatin1String("imgs/*.*"), icons);
+    if (contents.ovp->RealColorIcon) {
+        CopyFolderTree(source + QLatin1String("ricons/*.*"), icons);
+        return;
+    }
+    // The pair of each picture from 1 to 8, and every picture the tree names.
+    std::set<QString> names;
+    for (const auto &item : contents.ContentsItems) {
+        const int icon = item->Icon;
+        if (icon >= 1 && icon <= 8)
+            names.insert(QString::number(icon % 2 != 0 ? icon + 1 : icon - 1) + QLatin1String(".gif"));
+        names.insert(QString::number(icon) + QLatin1String(".gif"));
+        const TIconPair pictures = IconArray(icon, item->HasChildNode, false);
+        names.insert(pictures.closed);
+        names.insert(pictures.open);
+    }
+    for (const QString &name : names) {
+        const QString file = source + QLatin1String("icons/") + name;
+        if (QFileInfo::exists(file))
+            CopyFileReplacing(file, icons + name);
+    }
+}
+
+} // namespace Orivel

@@ -1,0 +1,100 @@
+#include "output/webhelp/websearch.h"
+
+#include "output/contents.h"
+#include "output/webhelp/webescape.h"
+#include "project/ovp.h"
+#include "text/htmlparts.h"
+#include "text/pathforms.h"
+#include "text/textfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Orivel {
+
+namespace {
+
+bool isPageFile(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+           || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString HtmlToPlainText(const QString &Html)
+{
+    QString text;
+    text.reserve(Html.size() / 2);
+    bool inTag = false;
+    bool nameDone = false;
+    bool keep = false;
+    QString name;
+    for (QChar ch : Html) {
+        if (ch == u'<') {
+            inTag = true;
+            nameDone = false;
+            name.clear();
+        } else if (ch == u'>' && inTag) {
+            inTag = false;
+            name = name.toLower();
+            keep = name != QLatin1String("script") && name != QLatin1String("title")
+                   && name != QLatin1String("style");
+            if (name == QLatin1String("p"))
+                text += QLatin1String("\r\n\r\n");
+            else if (name == QLatin1String("br") || name == QLatin1String("ul")
+                     || name == QLatin1String("ol") || name == QLatin1String("/li"))
+                text += QLatin1String("\r\n");
+        } else if (inTag) {
+            if (ch.isSpace())
+                nameDone = true;
+            else if (!nameDone)
+                name += ch;
+        } else if (keep && ch != u'\r' && ch != u'\n') {
+            text += ch;
+        }
+    }
+    return text;
+}
+
+TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputFolder)
+{
+    TTextsForWeb texts;
+    QString root = contents.ovp->RootDir;
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    const QString topics = QDir::cleanPath(outputFolder) + QLatin1String("/topics/");
+    for (const QString &source : contents.FileListForCopy) {
+        // Files outside the root folder have no place under "topics".
+        if (!isPageFile(source) || !source.startsWith(root, Qt::CaseInsensitive))
+            continue;
+        const QString relative = source.mid(root.size());
+        const QString target = topics + relative;
+        if (!QDir::cleanPath(target).startsWith(topics))
+            continue;
+        TTextForWeb entry;
+        entry.Text = HtmlToPlainText(LoadTextFile(source));
+        entry.url = QLatin1String("topics/") + MakeRelativeUrl(root, source);
+        entry.Title = ExtractHtmlTitle(ReadTextFileWithBom(target));
+        texts.push_back(std::move(entry));
+    }
+    return texts;
+}
+
+QString OutputSearchJS(const TTextsForWeb &texts)
+{
+    QString script = QStringLiteral("var contents = new Array(");
+    bool first = true;
+    for (const TTextForWeb &entry : texts) {
+        if (!first)
+            script += u',';
+        first = false;
+        script += u'"' + EscapeSearchData(entry.Text) + QLatin1String("\",\"")
+                  + EscapeSearchData(entry.Title) + QLatin1String("\",\"")
+                  + EscapeSearchData(entry.url) + u'"';
+    }
+    script += QLatin1String(");");
+    return script;
+}
+
+} // namespace Orivel

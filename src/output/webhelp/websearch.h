@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace Orivel {
+
+class TContents;
+
+// One HTML file of a Web Help site, for the full-text search.
+struct TTextForWeb
+{
+    QString Text;  // the page as plain text
+    QString Title; // the title of the written page
+    QString url;   // "topics/" + the page's path relative to the root folder, with "/"
+};
+
+using TTextsForWeb = std::vector<TTextForWeb>;
+
+// The text of a page for the search data: text inside script, title and
+// style elements and before the first tag is dropped, line breaks of the
+// source are dropped, paragraphs, breaks and list ends become line breaks.
+// Entities stay as written.
+QString HtmlToPlainText(const QString &Html);
+
+// One entry for every page of the copy list that lies under the root folder,
+// read from its source; its title is read from the page written under
+// outputFolder + "topics/".
+TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputFolder);
+
+// The search data script "data.js": the array contents of text, title and
+// address triples, every value escaped as a string literal.
+QString OutputSearchJS(const TTextsForWeb &texts);
+
+} // namespace Orivel

@@ -1,0 +1,1 @@
+var contents = new Array("\r\n\r\nCafé start","Getting started","topics/a.htm","\r\n\r\nQuestion &amp; answer","Q&A \"x\" \u003Cimg src=x onerror=alert(1)>","topics/q.htm","Install\r\n\r\nLine one\r\ntwo\r\ni\r\n","Install","topics/sub/b.htm","Deep \"quoted\" \\ text","Deep","topics/sub/c.htm","default","","topics/sub/it\'s.htm");

@@ -322,8 +322,8 @@ TEST(WebHelpPages, SynScriptPointsAtTheSiteIndexAndEscapesTheAddress)
     EXPECT_TRUE(top.contains(u8s("  parent.location.href = \"../index.htm?page=a.htm\";\r\n")));
     EXPECT_TRUE(top.endsWith(u8s("}\r\n</script> \r\n")));
     EXPECT_TRUE(SynScript(u8s("sub\\a.htm"), 7).contains(u8s("\"../../index.htm?page=sub/a.htm\";")));
-    const QString hostile = SynScript(u8s("x\";alert(1);\"</script>.htm"), 1);
-    EXPECT_TRUE(hostile.contains(u8s("\"../../index.htm?page=x\\\";alert(1);\\\"\\u003C/script>.htm\";")))
+    const QString hostile = SynScript(u8s("x\";alert(1);'</script> 100%.htm"), 1);
+    EXPECT_TRUE(hostile.contains(u8s("\"../../index.htm?page=x%22%3Balert%281%29%3B%27%3C/script%3E%20100%25.htm\";")))
         << hostile.toStdString();
 }
 
@@ -379,7 +379,8 @@ TEST_F(WebHelp, SiteOfTheSmallProject)
     // Frame pages: the tags of each page replaced, the others left.
     const QString index = readUtf8(out + u8s("index.htm"));
     EXPECT_TRUE(index.contains(u8s("<title>Help &amp; &lt;more&gt;</title>")));
-    EXPECT_TRUE(index.contains(u8s("default=sub/it\\'s.htm width=($NAVWIDTH$)")));
+    // The default page is written as an address, safe in script strings and attributes.
+    EXPECT_TRUE(index.contains(u8s("default=sub/it%27s.htm width=($NAVWIDTH$)")));
     EXPECT_TRUE(readUtf8(out + u8s("webhelpframe.htm")).contains(u8s("width=200 back=#FFFFFF font=($FONTCOLOR$)")));
     const QString top = readUtf8(out + u8s("webhelptop.htm"));
     EXPECT_TRUE(top.contains(u8s("back=#FFFFFF font=#000080")));
@@ -431,7 +432,9 @@ TEST_F(WebHelp, SiteOptionsChangeTheFramePages)
     project.WebBackground = 0;
     project.WebHelpLanguage = 0;
     project.RealColorIcon = true;
+    project.WebBackColor = u8s("#fff\";alert(1)//");
     ASSERT_TRUE(build().allBuilt()) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(readUtf8(out + u8s("webhelpframe.htm")).contains(u8s("back=#fffalert1 ")));
     for (const char *name : {"webhelptop.htm", "webhelptoph.htm"}) {
         const QString top = readUtf8(out + QLatin1String(name));
         EXPECT_TRUE(top.contains(u8s("<body>\n"))) << name;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 #include <utility>
 #include <vector>
@@ -66,6 +67,18 @@ QString replaceTags(const QString &text, const TagValues &tags)
     return result;
 }
 
+// A colour goes into attributes and script strings: only "#", letters and
+// digits are kept.
+QString colorText(const QString &color)
+{
+    QString kept;
+    for (QChar ch : color) {
+        if (ch == u'#' || (ch.unicode() < 128 && ch.isLetterOrNumber()))
+            kept += ch;
+    }
+    return kept;
+}
+
 // Both names of a folder: as written and with links resolved, when it exists.
 QStringList forms(const QString &path)
 {
@@ -103,8 +116,8 @@ public:
         const QString title = EncodeHtmlEntities(p.WebHelpTilteSame ? p.Title : p.WebHelpTitle)
                                   .replace(u'\'', QLatin1String("&#39;"));
         const QString charset = EncodeHtmlEntities(p.Encoding);
-        const QString backColor = EncodeHtmlEntities(p.WebBackColor);
-        const QString fontColor = EncodeHtmlEntities(p.WebFontColor);
+        const QString backColor = colorText(p.WebBackColor);
+        const QString fontColor = colorText(p.WebFontColor);
         const TagValues head{{QStringLiteral("($PROJECTTITLE$)"), title}, {QStringLiteral("($CHARSET$)"), charset}};
         const TagValues index = head + TagValues{{QStringLiteral("($DEFAULTPAGE$)"), defaultPage()}};
         const TagValues top = head + TagValues{{QStringLiteral("($BACKCOLOR$)"), backColor},
@@ -158,7 +171,9 @@ public:
 private:
     enum Kind { PlainPage, TopPage, BarPage };
 
-    // The default page as a script string: "/" for "\", quotes escaped.
+    // The default page as an address: the frame pages use it in script
+    // strings and in attributes, so every character that could end either
+    // is percent-encoded rather than escaped for one of them.
     QString defaultPage() const
     {
         const TOvp &p = m_project;
@@ -166,7 +181,7 @@ private:
         if (page.isEmpty())
             page = m_contents.DefaultPage;
         page.replace(u'\\', u'/');
-        return EscapeJsInScript(page);
+        return QString::fromLatin1(QUrl::toPercentEncoding(page, "/#:"));
     }
 
     QString readShipped(const QString &name)

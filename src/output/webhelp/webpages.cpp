@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QUrl>
 
 #include <set>
 
@@ -315,7 +316,8 @@ QString SynScript(const QString &Url, int Index)
 {
     QString url = Url;
     url.replace(u'\\', u'/');
-    // One "../" for "topics/" and one per folder of the page.
+    // One "../" for "topics/" and one per folder of the page. The frame set
+    // decodes the "?page=" argument, so the path is percent-encoded.
     const QString page = QDir::cleanPath(QStringLiteral("topics/") + url);
     const QString index = QStringLiteral("../").repeated(page.count(u'/')) + QLatin1String("index.htm");
     const QString number = QString::number(Index);
@@ -335,7 +337,7 @@ QString SynScript(const QString &Url, int Index)
         QStringLiteral("if(parent!=self){"),
         QStringLiteral("  setTimeout(\"syn()\",100);"),
         QStringLiteral("}else{"),
-        QStringLiteral("  parent.location.href = \"") + EscapeJsInScript(index + QLatin1String("?page=") + url)
+        QStringLiteral("  parent.location.href = \"") + EscapeJsInScript(index + QLatin1String("?page=") + QString::fromLatin1(QUrl::toPercentEncoding(url, "/")))
             + QStringLiteral("\";"),
         QStringLiteral("}"),
         QStringLiteral("originalOnload = window.onload;"),

@@ -349,7 +349,8 @@ TEST(WebHelpSearch, HtmlToPlainTextKeepsTheReadableText)
         {"<body>x<script type=\"t\">var a = 1 < 2;</script>y</body>", "xy"},
         {"<head><title>T</title><style>p{}</style></head><body>z</body>", "z"},
         {"<body><ul><li>one</li><li>two</li></ul></body>", "\r\none\r\ntwo\r\n"},
-        {"<body>line\r\nbreak &amp; a > b</body>", "linebreak &amp; a > b"},
+        {"<body>line\r\nbreak &amp; a > b\n</body>", "line break &amp; a > b "},
+        {"<body><p>\r\nstart</body>", "\r\n\r\nstart"},
         {"text without tags", ""},
     };
     for (const auto &c : cases)

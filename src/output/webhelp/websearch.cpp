@@ -50,7 +50,12 @@ QString HtmlToPlainText(const QString &Html)
                 nameDone = true;
             else if (!nameDone)
                 name += ch;
-        } else if (keep && ch != u'\r' && ch != u'\n') {
+        } else if (keep && (ch == u'\r' || ch == u'\n')) {
+            // A line break of the source separates words: dropping it would
+            // run them together, and the search could not find them.
+            if (!text.isEmpty() && !text.back().isSpace())
+                text += u' ';
+        } else if (keep) {
             text += ch;
         }
     }

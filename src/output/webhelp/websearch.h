@@ -19,9 +19,9 @@ struct TTextForWeb
 using TTextsForWeb = std::vector<TTextForWeb>;
 
 // The text of a page for the search data: text inside script, title and
-// style elements and before the first tag is dropped, line breaks of the
-// source are dropped, paragraphs, breaks and list ends become line breaks.
-// Entities stay as written.
+// style elements and before the first tag is dropped, a line break of the
+// source becomes a blank between words, paragraphs, breaks and list ends
+// become line breaks. Entities stay as written.
 QString HtmlToPlainText(const QString &Html);
 
 // One entry for every page of the copy list that lies under the root folder,

@@ -3,7 +3,7 @@
 // compiler that only creates the CHM file, so it measures everything but the
 // compiler; chmCompiler is the real compiler alone on the project the build
 // left behind. Our own work per topic should stay flat and well under the
-// compiler's.
+// compiler's. webHelp is the whole Web Help build of the same projects.
 
 #include "output/buildcommand.h"
 #include "output/chmcompiler.h"
@@ -147,8 +147,36 @@ void singleHtml(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The program folder with the shipped assets: the folder of this benchmark,
+// which the build fills beside the executables.
+QString programFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2) + u'/';
+}
+
+// The whole Web Help build: pages, pictures, tree, index and search data.
+void webHelp(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    generated.project.WebHelpOutputFolder = generated.dir.filePath(QStringLiteral("web"));
+    generated.project.WebHelpTemplate = generated.project.HtmlHelpTemplate;
+    const QString program = programFolder();
+    if (!QFileInfo::exists(program + QStringLiteral("webhelp/index.htm")))
+        state.SkipWithError("the shipped webhelp folder is missing");
+    for (auto _ : state) {
+        const BuildReport report =
+            BuildOutputs(generated.project, KindWebHelp, program, [](const QString &) {}, true);
+        if (!report.allBuilt())
+            state.SkipWithError("the Web Help site was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["dataJsBytes"] =
+        double(QFileInfo(generated.dir.filePath(QStringLiteral("web/data.js"))).size());
+}
+
 } // namespace
 
+BENCHMARK(webHelp)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmCompiler)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(singleHtml)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);

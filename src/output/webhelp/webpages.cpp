@@ -155,7 +155,7 @@ private:
     {
         for (const QString &file : std::as_const(m_contents.FileListForCopy)) {
             m_contents.Info(QDir::toNativeSeparators(file));
-            if (!file.startsWith(m_root, Qt::CaseInsensitive)) {
+            if (!file.startsWith(m_root)) {
                 m_contents.Info(tr("Skipped %1: it is outside the project folder.")
                                     .arg(QDir::toNativeSeparators(file)));
                 continue;

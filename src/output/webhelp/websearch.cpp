@@ -70,8 +70,9 @@ TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputF
         root += u'/';
     const QString topics = QDir::cleanPath(outputFolder) + QLatin1String("/topics/");
     for (const QString &source : contents.FileListForCopy) {
-        // Files outside the root folder have no place under "topics".
-        if (!isPageFile(source) || !source.startsWith(root, Qt::CaseInsensitive))
+        // Files outside the root folder have no place under "topics"; file
+        // names are case-sensitive here, so the root is matched exactly.
+        if (!isPageFile(source) || !source.startsWith(root))
             continue;
         const QString relative = source.mid(root.size());
         const QString target = topics + relative;

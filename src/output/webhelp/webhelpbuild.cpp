@@ -1,7 +1,6 @@
 #include "output/webhelp/webhelpbuild.h"
 
 #include "output/contents.h"
-#include "output/webhelp/webescape.h"
 #include "output/webhelp/webindex.h"
 #include "output/webhelp/webpages.h"
 #include "output/webhelp/websearch.h"

@@ -3,5 +3,6 @@
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$repo/scripts/setup.sh"
+"$repo/scripts/setup-browser-tests.sh"
 cd "${ORIVEL_BUILD_DIR:-$repo/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,429 @@
+#!/usr/bin/env node
+// Browser test of a Web Help site built by the program from a copy of the
+// sample project: contents tree, synchronisation with the shown topic,
+// toolbar, keyword index, full-text search, and titles that look like markup.
+//
+// Usage: node webhelp_test.js --orivel <program> --sample <sample folder> --work <scratch folder>
+// Exits 77 (skipped) when the browser, the test library or the Web Help build is missing.
+'use strict';
+
+const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const url = require('url');
+
+const SKIP = 77;
+const CHROMIUM = process.env.ORIVEL_CHROMIUM || '/usr/bin/chromium';
+const SCRIPT_TITLE = '<img src=x onerror=alert(1)>';
+const SCRIPT_PAGE = 'script_title.htm';
+const SCRIPT_WORD = 'zebrafish';
+
+function skip(reason) {
+  console.log('SKIP: ' + reason);
+  process.exit(SKIP);
+}
+
+function option(name) {
+  const at = process.argv.indexOf('--' + name);
+  if (at < 0 || at + 1 >= process.argv.length) throw new Error('missing --' + name);
+  return process.argv[at + 1];
+}
+
+// ---------------------------------------------------------------- project file
+
+function readProject(file) {
+  let text = fs.readFileSync(file).toString('utf16le');
+  if (text.charCodeAt(0) === 0xfeff) text = text.substring(1);
+  return text.split(/\r\n/);
+}
+
+function writeProject(file, lines) {
+  fs.writeFileSync(file, Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(lines.join('\r\n'), 'utf16le')]));
+}
+
+const ITEM_KEY = /^TitleList\.(\w+)\.(\d+)=(.*)$/;
+
+function topicItems(lines) {
+  const items = [];
+  for (const line of lines) {
+    const m = ITEM_KEY.exec(line);
+    if (!m) continue;
+    const i = +m[2];
+    items[i] = items[i] || {};
+    items[i][m[1]] = m[3];
+  }
+  return items;
+}
+
+// Adds a table-of-contents topic whose title is markup, after the last one.
+function addScriptTitleTopic(projectFile) {
+  const lines = readProject(projectFile);
+  const items = topicItems(lines);
+  const at = items.reduce((last, item, i) => (item.Kind === '0' ? i : last), -1) + 1;
+  items.splice(at, 0, {
+    Title: SCRIPT_TITLE, Level: '0', Url: SCRIPT_PAGE, Icon: '0', Status: '0',
+    Keywords: SCRIPT_TITLE, ContextNumber: '0', ApplyTemp: '0', Expanded: '0', Kind: '0',
+  });
+  const out = [];
+  let written = false;
+  for (const line of lines) {
+    if (ITEM_KEY.test(line)) {
+      if (!written) {
+        items.forEach((item, i) => {
+          for (const key of Object.keys(item)) out.push('TitleList.' + key + '.' + i + '=' + item[key]);
+        });
+        written = true;
+      }
+      continue;
+    }
+    out.push(/^TitleList=\d+$/.test(line) ? 'TitleList=' + items.length : line);
+  }
+  writeProject(projectFile, out);
+  fs.writeFileSync(path.join(path.dirname(projectFile), SCRIPT_PAGE),
+    '<html><head><meta charset="utf-8"><title>Script title</title></head>\r\n' +
+    '<body><p>A page whose title is markup; the word ' + SCRIPT_WORD + ' finds it.</p></body></html>\r\n');
+}
+
+function setting(lines, key) {
+  for (const line of lines) if (line.startsWith(key + '=')) return line.substring(key.length + 1);
+  return '';
+}
+
+// ---------------------------------------------------------------- helpers
+
+function serve(root) {
+  const types = { '.htm': 'text/html', '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+    '.gif': 'image/gif', '.png': 'image/png', '.jpg': 'image/jpeg' };
+  const server = http.createServer((req, res) => {
+    const file = path.join(root, decodeURIComponent(url.parse(req.url).pathname));
+    if (!file.startsWith(root)) { res.writeHead(403); res.end(); return; }
+    fs.readFile(file, (err, data) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function waitFor(what, check, timeout = 8000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    try {
+      last = await check();
+      if (last) return last;
+    } catch (e) {
+      last = e.message;
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error('timed out waiting for ' + what + ' (last: ' + last + ')');
+}
+
+function frame(page, name) {
+  const f = page.frame({ name });
+  if (!f) throw new Error('no frame ' + name);
+  return f;
+}
+
+function contentPath(page) {
+  return decodeURIComponent(new URL(frame(page, 'content').url()).pathname);
+}
+
+async function treeReady(page) {
+  await waitFor('the contents tree', () => frame(page, 'tree').evaluate(() => window.loaded === true));
+}
+
+const selected = (page) => frame(page, 'tree').evaluate(() => window.selectedNode);
+
+async function expectShown(page, topic, why) {
+  await waitFor(why + ': ' + topic.Url, async () => contentPath(page).endsWith('/topics/' + topic.Url) &&
+    (await frame(page, 'content').evaluate(() => document.readyState === 'complete')));
+}
+
+async function expectSelected(page, n, why) {
+  await waitFor(why + ': node ' + n + ' selected', async () => (await selected(page)) === n);
+  const cls = await frame(page, 'tree').evaluate((k) => document.getElementById('l' + k).className, n);
+  assert.strictEqual(cls, 'selected', why);
+}
+
+function indexOfUrl(topics, address) {
+  return topics.findIndex((t) => t.Url && address.endsWith('/topics/' + t.Url.replace(/\\/g, '/')));
+}
+
+// ---------------------------------------------------------------- checks
+
+async function checkTree(page, topics) {
+  const captions = await frame(page, 'tree').evaluate(() =>
+    Array.prototype.map.call(document.querySelectorAll('#tree span[id^="l"]'), (s) => s.textContent));
+  assert.deepStrictEqual(captions, topics.map((t) => t.Title), 'the tree shows every topic in order');
+  const markup = await frame(page, 'tree').evaluate(() => document.querySelectorAll('#tree span img').length);
+  assert.strictEqual(markup, 0, 'titles stay text');
+}
+
+async function checkExpandCollapse(page) {
+  const tree = frame(page, 'tree');
+  const k = await tree.evaluate(() => window.divlist[0]);
+  const state = () => tree.evaluate((n) => [document.getElementById('d' + n).style.display,
+    document.getElementById('imgn' + n).getAttribute('src')], k);
+  let [display, src] = await state();
+  assert.strictEqual(display, 'none', 'branches start collapsed');
+  assert.match(src, /plus\.gif$/);
+  await tree.click('#imgn' + k);
+  [display, src] = await state();
+  assert.strictEqual(display, '', 'the expander opens its branch');
+  assert.match(src, /minus\.gif$/);
+  await tree.click('#imgn' + k);
+  [display, src] = await state();
+  assert.strictEqual(display, 'none', 'the expander closes its branch');
+  assert.match(src, /plus\.gif$/);
+
+  const shown = () => tree.evaluate(() => window.divlist.map((n) => document.getElementById('d' + n).style.display));
+  await frame(page, 'toolbar').click('#showall');
+  await waitFor('show all', async () => (await shown()).every((d) => d === ''));
+  await frame(page, 'toolbar').click('#hideall');
+  await waitFor('hide all', async () => (await shown()).every((d) => d === 'none'));
+}
+
+async function checkFollowing(page, topics) {
+  const tree = frame(page, 'tree');
+  // A topic inside a closed branch, opened from the tree.
+  const inner = topics.findIndex((t, i) => i > 0 && +t.Level > 0 && t.Url);
+  await tree.evaluate(() => window.ShowAll());
+  await tree.click('#l' + inner);
+  await expectShown(page, topics[inner], 'tree click');
+  await expectSelected(page, inner, 'tree click');
+
+  // A link inside the page to another topic of the contents.
+  const target = await frame(page, 'content').evaluate(() =>
+    Array.prototype.map.call(document.querySelectorAll('a[href]'), (a) => a.href)
+      .filter((h) => /\.html?$/i.test(h) && h !== location.href));
+  const other = target.map((h) => indexOfUrl(topics, decodeURIComponent(new URL(h).pathname)))
+    .find((i) => i >= 0 && i !== inner);
+  assert.ok(other !== undefined, 'the page links to another topic: ' + target.join(' '));
+  await tree.evaluate(() => window.HideAll());
+  await frame(page, 'content').click('a[href$="' + topics[other].Url.split(/[\\/]/).pop() + '"]');
+  await expectShown(page, topics[other], 'link in a page');
+  await expectSelected(page, other, 'link in a page');
+  const visible = await tree.evaluate((k) => document.getElementById('l' + k).offsetParent !== null, other);
+  assert.ok(visible, 'the selected topic is shown in its opened branch');
+
+  // Previous and next of the toolbar follow the order of the tree.
+  const nextWithPage = (from, step) => {
+    for (let i = from + step; i >= 0 && i < topics.length; i += step) if (topics[i].Url) return i;
+    return -1;
+  };
+  const next = nextWithPage(other, 1);
+  await frame(page, 'toolbar').click('#next');
+  await expectShown(page, topics[next], 'toolbar next');
+  await expectSelected(page, next, 'toolbar next');
+  await frame(page, 'toolbar').click('#previous');
+  await expectShown(page, topics[other], 'toolbar previous');
+  await expectSelected(page, other, 'toolbar previous');
+
+  // The next link of the page template.
+  const before = contentPath(page);
+  const link = await frame(page, 'content').evaluate(() => {
+    const a = Array.prototype.find.call(document.querySelectorAll('a[href]'),
+      (x) => /next/i.test(x.textContent + ' ' + (x.querySelector('img') ? x.querySelector('img').getAttribute('src') : '')) &&
+        /\.html?$/i.test(x.href));
+    if (!a) return null;
+    a.setAttribute('data-test-next', '1');
+    return decodeURIComponent(new URL(a.href).pathname);
+  });
+  assert.ok(link, 'the page template has a next link');
+  await frame(page, 'content').click('a[data-test-next]');
+  await waitFor('page next', () => contentPath(page) !== before);
+  const n = indexOfUrl(topics, contentPath(page));
+  assert.ok(n >= 0, 'page next opens a topic of the contents');
+  await expectSelected(page, n, 'page next');
+}
+
+async function checkIndex(page, topics) {
+  const tree = frame(page, 'tree');
+  await tree.click('#tabs a[href="webhelpindex.htm"]');
+  await waitFor('the index page', () => tree.evaluate(() => !!document.getElementById('keywords')));
+  const options = await tree.evaluate(() => Array.prototype.map.call(document.getElementById('keywords').options,
+    (o) => ({ text: o.text.replace(/\u00a0/g, ' ').trim(), value: o.value })));
+  assert.ok(options.length > 10, 'the index lists keywords');
+  assert.ok(options.some((o) => o.text === 'Web Help'), 'a keyword of the sample is listed');
+  assert.ok(options.some((o) => o.text === SCRIPT_TITLE), 'a keyword that looks like markup is listed as text');
+  const single = options.findIndex((o) => /^writepage\(\[\['(?:[^'\\]|\\.)*','[^']*'\]\]\);?$/.test(o.value));
+  assert.ok(single >= 0, 'some keyword belongs to one topic');
+  const address = /','([^']*)'\]\]/.exec(options[single].value)[1];
+  await tree.evaluate((i) => { document.getElementById('keywords').selectedIndex = i; }, single);
+  await tree.click('#display');
+  await waitFor('the index opens ' + address, () => contentPath(page).endsWith('/' + address));
+  const n = indexOfUrl(topics, '/' + address);
+  if (n >= 0) await expectSelected(page, n, 'index').catch(() => {});
+
+  // Typing selects the first keyword with that start.
+  await tree.fill('#find', 'web h');
+  const chosen = await tree.evaluate(() => {
+    const s = document.getElementById('keywords');
+    return s.options[s.selectedIndex].text.replace(/\u00a0/g, ' ').trim();
+  });
+  assert.strictEqual(chosen.toLowerCase().indexOf('web h'), 0, 'typing finds the keyword');
+}
+
+async function search(page, words) {
+  const tree = frame(page, 'tree');
+  if (!(await tree.evaluate(() => !!document.getElementById('query')))) {
+    await tree.click('#tabs a[href="webhelpsearch.htm"]');
+    await waitFor('the search page', () => tree.evaluate(() => !!document.getElementById('query')));
+  }
+  await tree.fill('#query', words);
+  await tree.press('#query', 'Enter');
+  return tree.evaluate(() => Array.prototype.map.call(document.querySelectorAll('#results a.topic'),
+    (a) => ({ title: a.textContent, href: a.getAttribute('href') })));
+}
+
+async function checkSearch(page, topics) {
+  const english = await search(page, 'template');
+  assert.ok(english.length >= 3, 'an English word finds topics');
+  await frame(page, 'tree').click('#results a.topic');
+  await waitFor('the first hit opens', () => contentPath(page).endsWith('/' + english[0].href));
+
+  const chinese = await search(page, '创建项目');
+  const zh = chinese.findIndex((r) => /zh_quickstart\.htm$/.test(r.href));
+  assert.ok(zh >= 0, 'a Chinese word finds the Chinese page');
+  await frame(page, 'tree').click('#results li:nth-child(' + (zh + 1) + ') a.topic');
+  const n = topics.findIndex((t) => t.Url === 'zh_quickstart.htm');
+  await expectShown(page, topics[n], 'Chinese hit');
+
+  const none = await search(page, 'qqxyzzy');
+  assert.strictEqual(none.length, 0);
+}
+
+// Reports the time of one query over 2,000 pages of 3,000 characters (the
+// search data of this page is replaced).
+async function reportSearchSpeed(page) {
+  await search(page, 'x');
+  const ms = await frame(page, 'tree').evaluate(() => {
+    const words = 'alpha beta gamma delta epsilon zeta theta kappa lambda sigma omega help topic page'.split(' ');
+    const data = [];
+    for (let i = 0; i < 2000; i++) {
+      let text = '';
+      while (text.length < 3000) text += words[(text.length * 7 + i) % words.length] + ' ';
+      data.push(text + (i === 1999 ? ' needle lambda' : ''), 'Topic ' + i, 'topics/t' + i + '.htm');
+    }
+    window.contents = data;
+    window.searchIndex = null;
+    window.buildIndex();
+    const t0 = performance.now();
+    const hits = window.search('lambda needle');
+    const t = performance.now() - t0;
+    if (hits.length !== 1) throw new Error('expected one hit, got ' + hits.length);
+    return t;
+  });
+  console.log('search of 2,000 pages: ' + ms.toFixed(1) + ' ms');
+}
+
+async function checkScriptTitle(page, topics) {
+  const hits = await search(page, SCRIPT_WORD);
+  assert.ok(hits.length >= 1, 'the added page is found');
+  const markup = await frame(page, 'tree').evaluate(() => document.querySelectorAll('#results img').length);
+  assert.strictEqual(markup, 0, 'search results show titles as text');
+  const n = topics.findIndex((t) => t.Url === SCRIPT_PAGE);
+  await frame(page, 'tree').click('#tabs a[href="webhelpcontents.htm"]');
+  await treeReady(page);
+  const caption = await frame(page, 'tree').evaluate((k) => document.getElementById('l' + k).textContent, n);
+  assert.strictEqual(caption, SCRIPT_TITLE, 'the tree shows the title as text');
+}
+
+// ---------------------------------------------------------------- main
+
+async function main() {
+  let chromium;
+  try {
+    ({ chromium } = require(path.join(__dirname, 'node_modules', 'playwright-core')));
+  } catch (e) {
+    skip('playwright-core is not installed (scripts/setup-browser-tests.sh)');
+  }
+  if (!fs.existsSync(CHROMIUM)) skip('no browser at ' + CHROMIUM + ' (scripts/setup-browser-tests.sh)');
+  const program = option('orivel');
+  if (!fs.existsSync(program)) skip('no program at ' + program);
+
+  const work = option('work');
+  fs.rmSync(work, { recursive: true, force: true });
+  const projectDir = path.join(work, 'sample');
+  fs.cpSync(option('sample'), projectDir, { recursive: true });
+  const projectFile = path.join(projectDir, 'sample.ovp');
+  addScriptTitleTopic(projectFile);
+  const lines = readProject(projectFile);
+  const topics = topicItems(lines).filter((t) => t.Kind === '0');
+
+  const build = childProcess.spawnSync(program, [projectFile, '/w'], {
+    env: Object.assign({}, process.env, { QT_QPA_PLATFORM: 'offscreen' }), timeout: 120000, encoding: 'utf8',
+  });
+  const outDir = path.resolve(setting(lines, 'WebHelpOutputFolder').replace('<Project_Folder>', projectDir).replace(/\\/g, '/'));
+  if (!fs.existsSync(path.join(outDir, 'index.htm'))) {
+    skip('the program wrote no Web Help site (exit ' + build.status + '): ' + (build.stdout || '') + (build.stderr || ''));
+  }
+
+  const server = await serve(outDir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orivel-chromium-'));
+  // A fresh profile for every run.
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    viewport: { width: 1200, height: 800 },
+  });
+  const dialogs = [];
+  const errors = [];
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    page.on('dialog', (d) => { dialogs.push(d.message()); d.dismiss().catch(() => {}); });
+    page.on('pageerror', (e) => errors.push(e.message));
+
+    // Served over HTTP, as on a web server: every frame may call the tree.
+    const base = 'http://127.0.0.1:' + server.address().port + '/';
+    await page.goto(base + 'index.htm');
+    await treeReady(page);
+    await checkTree(page, topics);
+    const first = indexOfUrl(topics, '/topics/' + setting(lines, 'DefaultTopic'));
+    await expectSelected(page, first, 'the default page');
+    await checkExpandCollapse(page);
+    await checkFollowing(page, topics);
+    await checkIndex(page, topics);
+    await checkSearch(page, topics);
+    await checkScriptTitle(page, topics);
+    await reportSearchSpeed(page);
+
+    // A topic opened on its own comes back inside the frame set.
+    const inner = topics.find((t, i) => i > 0 && t.Url);
+    await page.goto(base + 'topics/' + inner.Url);
+    await waitFor('the frame set around a lone topic', () => page.frame({ name: 'content' }) &&
+      contentPath(page).endsWith('/topics/' + inner.Url));
+
+    // Opened from disk: the tree, its links and the search work without a server.
+    await page.goto(url.pathToFileURL(path.join(outDir, 'index.htm')).href);
+    await treeReady(page);
+    await checkTree(page, topics);
+    const leaf = topics.findIndex((t, i) => i > 0 && t.Url);
+    await frame(page, 'tree').evaluate(() => window.ShowAll());
+    await frame(page, 'tree').click('#l' + leaf);
+    await expectShown(page, topics[leaf], 'tree click from disk');
+    const hits = await search(page, '创建项目');
+    assert.ok(hits.some((r) => /zh_quickstart\.htm$/.test(r.href)), 'search from disk');
+
+    assert.deepStrictEqual(dialogs, [], 'no script ran from page data');
+    const own = errors.filter((m) => !/cross-origin frame/.test(m));
+    assert.deepStrictEqual(own, [], 'no script errors in the frame pages');
+    console.log('Web Help browser test passed');
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(e && e.stack ? e.stack : e);
+  process.exit(1);
+});

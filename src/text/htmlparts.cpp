@@ -48,9 +48,11 @@ QString ReplaceHtmlTitle(const QString &html, const QString &title)
     QString page = LowerCaseMark(LowerCaseMark(html, open), close);
     const qsizetype start = page.indexOf(open);
     const qsizetype end = start < 0 ? -1 : page.indexOf(close, start + open.size());
+    // The title is text: entity-encoded in both cases, so that a title such
+    // as "</title><script>" stays a title.
     if (end >= 0) {
         const qsizetype textStart = start + open.size();
-        return page.replace(textStart, end - textStart, title);
+        return page.replace(textStart, end - textStart, EncodeHtmlEntities(title));
     }
     return page.replace(QStringLiteral("<head>"),
                         QStringLiteral("<head>\r\n<title>") + EncodeHtmlEntities(title)

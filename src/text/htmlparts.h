@@ -8,7 +8,8 @@ namespace Orivel {
 
 // Text between the first "<title>" and "</title>", CR/LF removed, entities decoded.
 QString ExtractHtmlTitle(const QString &html);
-// Replaces the title text, or adds a title after "<head>" when there is none.
+// Replaces the title text, or adds a title after "<head>" when there is none;
+// the title is entity-encoded either way.
 QString ReplaceHtmlTitle(const QString &html, const QString &title);
 // Text between the end of the first "<body" tag and the first "</body".
 QString ExtractHtmlBody(const QString &html);

@@ -159,7 +159,7 @@ TEST(PageTemplateMerge, MergesPageIntoTemplate)
     EXPECT_EQ(page,
               u8s("<!DOCTYPE html>\r\n"
                   "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                  "charset=windows-1252\"><title>A & B</title>"
+                  "charset=windows-1252\"><title>A &amp; B</title>"
                   "<link rel=\"stylesheet\" href=\"../t.css\"></head>\r\n"
                   "<BODY class=\"tpl\"><!--before--><h1>A &amp; B</h1><a href=\"i.htm\">Index</a>"
                   "<td><p>Hi <img src=\"x.gif\"></p><!--after--></td>"

@@ -23,7 +23,9 @@ TEST(HtmlParts, ExtractHtmlTitle)
 TEST(HtmlParts, ReplaceHtmlTitle)
 {
     EXPECT_EQ(ReplaceHtmlTitle(u8s("<head><TITLE>old</Title></head>"), u8s("A & B")),
-              u8s("<head><title>A & B</title></head>"));
+              u8s("<head><title>A &amp; B</title></head>"));
+    EXPECT_EQ(ReplaceHtmlTitle(u8s("<title>x</title>"), u8s("</title><script>")),
+              u8s("<title>&lt;/title&gt;&lt;script&gt;</title>"));
     EXPECT_EQ(ReplaceHtmlTitle(u8s("<HEAD></HEAD>"), u8s("A & B")),
               u8s("<head>\r\n<title>A &amp; B</title>\r\n</HEAD>"));
     EXPECT_EQ(ReplaceHtmlTitle(u8s("<p>no head</p>"), u8s("x")), u8s("<p>no head</p>"));

@@ -58,15 +58,6 @@ QString defaultPageInUse(const TOvp &project)
     return (project.WebHelpDefaultSame ? project.DefaultTopic : project.WebHelpDefault).trimmed();
 }
 
-// Sets the page's title as text. ReplaceHtmlTitle writes into an existing
-// title element as given, so the title is entity-encoded for that case.
-QString setPageTitle(const QString &page, const QString &title)
-{
-    const qsizetype open = page.indexOf(QLatin1String("<title>"), 0, Qt::CaseInsensitive);
-    const bool hasTitle = open >= 0 && page.indexOf(QLatin1String("</title>"), open, Qt::CaseInsensitive) >= 0;
-    return ReplaceHtmlTitle(page, hasTitle ? EncodeHtmlEntities(title) : title);
-}
-
 // A page of the copy list as every Web Help page starts: cleaned, UTF-8,
 // marked as a local page.
 QString webPage(const QString &source)
@@ -185,7 +176,7 @@ private:
     QString topicPage(const QString &page, int n) const
     {
         const TContentsItem &item = *m_contents.ContentsItems[n];
-        const QString withScript = InsertAfterBodyTag(setPageTitle(page, item.Title), SynScript(item.Url, n));
+        const QString withScript = InsertAfterBodyTag(ReplaceHtmlTitle(page, item.Title), SynScript(item.Url, n));
         return withScript.isEmpty() ? page : withScript;
     }
 
@@ -235,11 +226,8 @@ private:
             m_pageFolder = folder;
             m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
         }
-        // The merge would write the title into an existing title element
-        // unencoded: it gets a stand-in, replaced by the encoded title after.
-        static const QString titleStandIn = QStringLiteral(u"\uE000orivel-title\uE001");
         TMakePagesPara para;
-        para.Title = titleStandIn;
+        para.Title = title;
         para.Page = page;
         para.Previous = previous;
         para.Next = next;
@@ -247,8 +235,7 @@ private:
         para.BeforeBody = beforeBody;
         para.tempPath = relativeFolder(m_pageFolder, m_templateFolder);
         para.PN = &m_buttons;
-        QString merged = MakePage(m_relocated, para);
-        merged.replace(titleStandIn, EncodeHtmlEntities(title));
+        const QString merged = MakePage(m_relocated, para);
         makeFolder(m_pageFolder);
         savePage(m_contents, SetHtmlCharset(merged, utf8), target);
     }

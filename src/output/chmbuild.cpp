@@ -1,6 +1,7 @@
 #include "output/chmbuild.h"
 
 #include "output/contents.h"
+#include "output/outputfolders.h"
 #include "output/pagetemplate.h"
 #include "project/ovp.h"
 #include "text/fileoperations.h"
@@ -31,19 +32,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("Orivel::ChmBuild", text);
 }
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
-
-bool isPageFile(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
-}
-
 // Files whose references are followed too.
 bool refersToOtherFiles(const QString &fileName)
 {
@@ -52,20 +40,6 @@ bool refersToOtherFiles(const QString &fileName)
         QStringLiteral("js"),   QStringLiteral("css"), QStringLiteral("shtml"),
         QStringLiteral("shtm"), QStringLiteral("sht")};
     return suffixes.contains(QFileInfo(fileName).suffix().toLower());
-}
-
-// path inside folder (both absolute, folder ending with "/"), after
-// normalising "." and "..": the only places a build may write.
-bool isInside(const QString &path, const QString &folder)
-{
-    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
-}
-
-bool isSameOrAncestor(const QString &folder, const QString &path)
-{
-    const QString a = QDir::cleanPath(folder);
-    const QString b = QDir::cleanPath(path);
-    return a == b || b.startsWith(a + u'/') || a == QLatin1String("/");
 }
 
 } // namespace
@@ -125,8 +99,8 @@ class ChmPageWriter
 {
 public:
     ChmPageWriter(TContents &contents, const QString &workingFolder)
-        : m_contents(contents), m_project(*contents.ovp), m_w(withSlash(workingFolder)),
-          m_root(withSlash(m_project.RootDir))
+        : m_contents(contents), m_project(*contents.ovp), m_w(WithTrailingSlash(workingFolder)),
+          m_root(WithTrailingSlash(m_project.RootDir))
     {
     }
 
@@ -147,9 +121,9 @@ private:
             return;
         const QString templateFile = m_root + templateUrl;
         const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
-        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
+        const QString sourceFolder = WithTrailingSlash(QFileInfo(templateFile).absolutePath());
         THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
-        m_templateFolder = withSlash(QDir::cleanPath(m_w + QDir(m_root).relativeFilePath(sourceFolder)));
+        m_templateFolder = WithTrailingSlash(QDir::cleanPath(m_w + QDir(m_root).relativeFilePath(sourceFolder)));
     }
 
     // The working-folder path of a project file, or empty (with a line) for
@@ -157,7 +131,7 @@ private:
     QString targetOf(const QString &relative)
     {
         const QString target = m_w + relative;
-        if (!isInside(target, m_w)) {
+        if (!IsInsideFolder(target, m_w)) {
             m_contents.Info(tr("Skipped %1: it is outside the project folder.")
                                 .arg(QDir::toNativeSeparators(relative)));
             return QString();
@@ -191,10 +165,10 @@ private:
             if (target.isEmpty())
                 continue;
             m_copied.insert(QDir::cleanPath(target));
-            if (isPageFile(file) && mergedLater.contains(QDir::cleanPath(file)))
+            if (IsHtmlPageFile(file) && mergedLater.contains(QDir::cleanPath(file)))
                 continue;
-            makeFolder(QFileInfo(target).absolutePath());
-            if (!isPageFile(file)) {
+            m_folders.make(QFileInfo(target).absolutePath());
+            if (!IsHtmlPageFile(file)) {
                 CopyFileReplacing(file, target);
                 continue;
             }
@@ -229,7 +203,7 @@ private:
         const QString target = targetOf(url);
         if (target.isEmpty())
             return;
-        const QString folder = withSlash(QFileInfo(target).absolutePath());
+        const QString folder = WithTrailingSlash(QFileInfo(target).absolutePath());
         if (folder != m_pageFolder || m_relocated.isNull()) {
             m_pageFolder = folder;
             m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
@@ -240,30 +214,13 @@ private:
         para.Previous = previous;
         para.Next = next;
         para.Nav = navigation;
-        para.tempPath = relativeFolder(m_pageFolder, m_templateFolder);
+        para.tempPath = RelativeFolderPath(m_pageFolder, m_templateFolder);
         para.PN = &m_buttons;
         QString merged = MakePage(m_relocated, para);
         if (!m_project.HtmlHelpOutputEncoding.isEmpty())
             merged = SetHtmlCharset(merged, m_project.HtmlHelpOutputEncoding);
-        makeFolder(m_pageFolder);
+        m_folders.make(m_pageFolder);
         SavePageFile(merged, target, WriteMode::Scratch);
-    }
-
-    // "to" relative to "from", ending with "/", or empty for the same folder.
-    static QString relativeFolder(const QString &from, const QString &to)
-    {
-        QString relative = QDir(from).relativeFilePath(to);
-        if (relative == u'.' || relative.isEmpty())
-            return QString();
-        return withSlash(relative);
-    }
-
-    void makeFolder(const QString &folder)
-    {
-        if (!m_madeFolders.contains(folder)) {
-            QDir().mkpath(folder);
-            m_madeFolders.insert(folder);
-        }
     }
 
     TContents &m_contents;
@@ -273,7 +230,7 @@ private:
     QStringList m_templateParts;
     QString m_templateFolder;
     TPrevNext m_buttons;
-    QSet<QString> m_madeFolders;
+    FolderMaker m_folders;
     QSet<QString> m_copied; // working-folder paths of the gathered files
     QString m_pageFolder;
     QString m_relocated;
@@ -288,13 +245,13 @@ void TContents::OutputPages(const QString &workingFolder)
 
 QString KeptProjectFolder(const TOvp &project, QString *reason)
 {
-    const QString folder = withSlash(ExpandProjectPath(project.RootDir, project.HHPFolder.trimmed()));
+    const QString folder = WithTrailingSlash(ExpandProjectPath(project.RootDir, project.HHPFolder.trimmed()));
     const QString home = QDir::homePath();
     if (project.HHPFolder.trimmed().isEmpty()) {
         *reason = tr("Please specify folder name!");
         return QString();
     }
-    if (isSameOrAncestor(folder, project.RootDir) || QDir::cleanPath(folder) == QDir::cleanPath(home)) {
+    if (IsSameOrAncestorFolder(folder, project.RootDir) || QDir::cleanPath(folder) == QDir::cleanPath(home)) {
         *reason = tr("The HTML Help project folder %1 holds the project or your home folder; it "
                      "would be emptied. Choose another folder.")
                       .arg(QDir::toNativeSeparators(folder));
@@ -324,7 +281,7 @@ QString makeWorkingFolder(const TOvp &project, std::unique_ptr<QTemporaryDir> &t
             *reason = tr("Cannot create a working folder: %1").arg(temporary->errorString());
             return QString();
         }
-        folder = withSlash(temporary->path());
+        folder = WithTrailingSlash(temporary->path());
     }
     if (!QDir().mkpath(folder)) {
         *reason = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder));

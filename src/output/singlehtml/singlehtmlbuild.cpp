@@ -1,6 +1,7 @@
 #include "output/singlehtml/singlehtmlbuild.h"
 
 #include "output/contents.h"
+#include "output/outputfolders.h"
 #include "output/pagetemplate.h"
 #include "project/ovp.h"
 #include "text/fileoperations.h"
@@ -37,38 +38,6 @@ constexpr QLatin1StringView WordPageMark("<meta name=ProgId content=Word.Documen
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
-
-// path inside folder, after normalising "." and "..": the only places the
-// build may write.
-bool isInside(const QString &path, const QString &folder)
-{
-    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
-}
-
-bool isSameOrAncestor(const QString &folder, const QString &path)
-{
-    const QString a = QDir::cleanPath(folder);
-    const QString b = QDir::cleanPath(path);
-    return a == b || b.startsWith(a + u'/') || a == QLatin1String("/");
-}
-
-// The same for the folders the paths lead to, so that a linked folder on the
-// way cannot hide the project from the check.
-bool isSameOrAncestorOnDisk(const QString &folder, const QString &path)
-{
-    if (isSameOrAncestor(folder, path))
-        return true;
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    const QString realPath = QFileInfo(path).canonicalFilePath();
-    return !realFolder.isEmpty() && !realPath.isEmpty() && isSameOrAncestor(realFolder, realPath);
-}
-
 QString linkKey(QString url)
 {
     url.replace(u'\\', u'/');
@@ -80,7 +49,7 @@ QString linkKey(QString url)
 class TopicLinks
 {
 public:
-    explicit TopicLinks(const TContents &contents) : m_root(withSlash(contents.ovp->RootDir))
+    explicit TopicLinks(const TContents &contents) : m_root(WithTrailingSlash(contents.ovp->RootDir))
     {
         const int count = int(contents.ContentsItems.size());
         for (int n = 0; n < count; ++n) {
@@ -116,7 +85,7 @@ class TopicBodies
 {
 public:
     explicit TopicBodies(const TContents &contents)
-        : m_root(withSlash(contents.ovp->RootDir)), m_links(contents)
+        : m_root(WithTrailingSlash(contents.ovp->RootDir)), m_links(contents)
     {
     }
 
@@ -129,7 +98,7 @@ public:
         // The single file lives in the root folder; a page in a subfolder has
         // its references re-based there.
         if (item.Url.contains(u'/') || item.Url.contains(u'\\'))
-            body = rebased(body, withSlash(QFileInfo(m_root + item.Url).absolutePath()));
+            body = rebased(body, WithTrailingSlash(QFileInfo(m_root + item.Url).absolutePath()));
         lines += m_links.change(body);
     }
 
@@ -161,8 +130,8 @@ QString SingleHtmlOutputFolder(const TOvp &project, QString *reason)
         *reason = tr("Please specify Output folder!");
         return QString();
     }
-    const QString folder = withSlash(ExpandProjectPath(project.RootDir, given));
-    if (isSameOrAncestorOnDisk(folder, project.RootDir)
+    const QString folder = WithTrailingSlash(ExpandProjectPath(project.RootDir, given));
+    if (IsSameOrAncestorFolder(folder, project.RootDir)
         || QDir::cleanPath(folder) == QDir::cleanPath(QDir::homePath())) {
         *reason = tr("The single HTML output folder %1 is the project folder, holds it or is your "
                      "home folder; it would be emptied. Choose another folder.")
@@ -186,14 +155,14 @@ void PrepareCopyFileForSingleHtml(TContents &contents)
 
 void OutputPagesSingleHTML(TContents &contents, const QString &outputFolder)
 {
-    const QString out = withSlash(outputFolder);
-    const QString root = withSlash(contents.ovp->RootDir);
+    const QString out = WithTrailingSlash(outputFolder);
+    const QString root = WithTrailingSlash(contents.ovp->RootDir);
     QSet<QString> madeFolders;
     for (const QString &file : std::as_const(contents.FileListForCopy)) {
         const QString target = out + file.mid(root.size());
         // A file outside the project has no place under the output folder
         // and is never written over.
-        if (!file.startsWith(root) || !isInside(target, out)) {
+        if (!file.startsWith(root) || !IsInsideFolder(target, out)) {
             contents.Info(tr("Skipped %1: it is outside the project folder.")
                               .arg(QDir::toNativeSeparators(file)));
             continue;
@@ -276,7 +245,7 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     const QString target = out + fileName;
     if (fileName.isEmpty())
         return fail(tr("Please specify File name!"));
-    if (!isInside(target, out))
+    if (!IsInsideFolder(target, out))
         return fail(tr("The file name %1 leads outside the output folder.").arg(fileName));
     const QString templateFile = contents.CDir
                                  + (project.SingleHtmlHasToc ? QStringLiteral("singleb.htm")

@@ -1,6 +1,7 @@
 #include "output/webhelp/webhelpbuild.h"
 
 #include "output/contents.h"
+#include "output/outputfolders.h"
 #include "output/webhelp/webindex.h"
 #include "output/webhelp/webpages.h"
 #include "output/webhelp/websearch.h"
@@ -76,27 +77,6 @@ QString colorText(const QString &color)
             kept += ch;
     }
     return kept;
-}
-
-// Both names of a folder: as written and with links resolved, when it exists.
-QStringList forms(const QString &path)
-{
-    QStringList names{QDir::cleanPath(path)};
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty())
-        names += canonical;
-    return names;
-}
-
-bool isSameOrAncestor(const QString &folder, const QString &path)
-{
-    for (const QString &a : forms(folder)) {
-        for (const QString &b : forms(path)) {
-            if (a == b || a == QLatin1String("/") || b.startsWith(a + u'/'))
-                return true;
-        }
-    }
-    return false;
 }
 
 // Writes the site's frame pages, the language script and the search data.
@@ -243,8 +223,8 @@ QString WebHelpOutputFolder(const TOvp &project, QString *reason)
     QString folder = ExpandProjectPath(project.RootDir, setting);
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    if (!QDir::isAbsolutePath(folder) || isSameOrAncestor(folder, project.RootDir)
-        || isSameOrAncestor(folder, QDir::homePath())) {
+    if (!QDir::isAbsolutePath(folder) || IsSameOrAncestorFolder(folder, project.RootDir)
+        || IsSameOrAncestorFolder(folder, QDir::homePath())) {
         *reason = tr("The Web Help output folder %1 is the project's folder, holds it, is a root "
                      "folder or holds your home folder; it would be emptied. Choose another folder.")
                       .arg(QDir::toNativeSeparators(folder));

@@ -1,6 +1,7 @@
 #include "output/webhelp/webpages.h"
 
 #include "output/contents.h"
+#include "output/outputfolders.h"
 #include "output/pagetemplate.h"
 #include "output/webhelp/webescape.h"
 #include "output/webhelp/webtree.h"
@@ -35,24 +36,6 @@ QString tr(const char *text)
 
 const QString utf8 = QStringLiteral("UTF-8");
 
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
-
-bool isPageFile(const QString &fileName)
-{
-    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
-           || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
-}
-
-bool isInside(const QString &path, const QString &folder)
-{
-    return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
-}
-
 QString defaultPageInUse(const TOvp &project)
 {
     return (project.WebHelpDefaultSame ? project.DefaultTopic : project.WebHelpDefault).trimmed();
@@ -83,8 +66,8 @@ class WebPageWriter
 {
 public:
     WebPageWriter(TContents &contents, const QString &outputFolder)
-        : m_contents(contents), m_project(*contents.ovp), m_topics(withSlash(outputFolder) + QLatin1String("topics/")),
-          m_root(withSlash(m_project.RootDir))
+        : m_contents(contents), m_project(*contents.ovp), m_topics(WithTrailingSlash(outputFolder) + QLatin1String("topics/")),
+          m_root(WithTrailingSlash(m_project.RootDir))
     {
     }
 
@@ -108,12 +91,12 @@ private:
             return;
         const QString templateFile = m_root + templateUrl;
         const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
-        const QString sourceFolder = withSlash(QFileInfo(templateFile).absolutePath());
+        const QString sourceFolder = WithTrailingSlash(QFileInfo(templateFile).absolutePath());
         THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
         // A template without any text still counts as one.
         if (m_templateParts.isEmpty())
             m_templateParts += QString();
-        m_templateFolder = withSlash(QDir::cleanPath(m_topics + QDir(m_root).relativeFilePath(sourceFolder)));
+        m_templateFolder = WithTrailingSlash(QDir::cleanPath(m_topics + QDir(m_root).relativeFilePath(sourceFolder)));
     }
 
     // The topic pages of the contents by source file; a page listed twice
@@ -134,7 +117,7 @@ private:
     QString targetOf(const QString &relative)
     {
         const QString target = m_topics + relative;
-        if (!isInside(target, m_topics)) {
+        if (!IsInsideFolder(target, m_topics)) {
             m_contents.Info(tr("Skipped %1: it is outside the project folder.")
                                 .arg(QDir::toNativeSeparators(relative)));
             return QString();
@@ -159,8 +142,8 @@ private:
             // Pages the merge writes anyway are not written twice.
             if (topic != m_topicPages.cend() && !m_templateParts.isEmpty())
                 continue;
-            makeFolder(QFileInfo(target).absolutePath());
-            if (!isPageFile(file)) {
+            m_folders.make(QFileInfo(target).absolutePath());
+            if (!IsHtmlPageFile(file)) {
                 CopyFileReplacing(file, target);
                 continue;
             }
@@ -221,7 +204,7 @@ private:
         const QString target = targetOf(url);
         if (target.isEmpty())
             return;
-        const QString folder = withSlash(QFileInfo(target).absolutePath());
+        const QString folder = WithTrailingSlash(QFileInfo(target).absolutePath());
         if (folder != m_pageFolder || m_relocated.isNull()) {
             m_pageFolder = folder;
             m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
@@ -233,27 +216,11 @@ private:
         para.Next = next;
         para.Nav = navigation;
         para.BeforeBody = beforeBody;
-        para.tempPath = relativeFolder(m_pageFolder, m_templateFolder);
+        para.tempPath = RelativeFolderPath(m_pageFolder, m_templateFolder);
         para.PN = &m_buttons;
         const QString merged = MakePage(m_relocated, para);
-        makeFolder(m_pageFolder);
+        m_folders.make(m_pageFolder);
         savePage(m_contents, SetHtmlCharset(merged, utf8), target);
-    }
-
-    static QString relativeFolder(const QString &from, const QString &to)
-    {
-        const QString relative = QDir(from).relativeFilePath(to);
-        if (relative == u'.' || relative.isEmpty())
-            return QString();
-        return withSlash(relative);
-    }
-
-    void makeFolder(const QString &folder)
-    {
-        if (!m_madeFolders.contains(folder)) {
-            QDir().mkpath(folder);
-            m_madeFolders.insert(folder);
-        }
     }
 
     TContents &m_contents;
@@ -264,7 +231,7 @@ private:
     QString m_templateFolder;
     TPrevNext m_buttons;
     QHash<QString, int> m_topicPages; // source file -> contents item
-    QSet<QString> m_madeFolders;
+    FolderMaker m_folders;
     QSet<QString> m_copied; // output paths of the files of the copy list
     QString m_pageFolder;
     QString m_relocated;
@@ -352,7 +319,7 @@ QString AddSavedFromUrl(const QString &Html)
 void CopyIconForWebHelp(const TContents &contents, const QString &outputFolder)
 {
     const QString source = contents.CDir + QLatin1String("webhelp/");
-    const QString icons = withSlash(outputFolder) + QLatin1String("icons/");
+    const QString icons = WithTrailingSlash(outputFolder) + QLatin1String("icons/");
     QDir().mkpath(icons);
     CopyFolderTree(source + QLatin1String("imgs/*.*"), icons);
     if (contents.ovp->RealColorIcon) {

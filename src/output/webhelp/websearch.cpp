@@ -1,6 +1,7 @@
 #include "output/webhelp/websearch.h"
 
 #include "output/contents.h"
+#include "output/outputfolders.h"
 #include "output/webhelp/webescape.h"
 #include "project/ovp.h"
 #include "text/htmlparts.h"
@@ -13,12 +14,6 @@
 namespace Orivel {
 
 namespace {
-
-bool isPageFile(const QString &fileName)
-{
-    return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
-           || fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -72,7 +67,7 @@ TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputF
     for (const QString &source : contents.FileListForCopy) {
         // Files outside the root folder have no place under "topics"; file
         // names are case-sensitive here, so the root is matched exactly.
-        if (!isPageFile(source) || !source.startsWith(root))
+        if (!IsHtmlPageFile(source) || !source.startsWith(root))
             continue;
         const QString relative = source.mid(root.size());
         const QString target = topics + relative;

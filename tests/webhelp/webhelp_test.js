@@ -270,6 +270,30 @@ async function checkIndex(page, topics) {
   assert.strictEqual(chosen.toLowerCase().indexOf('web h'), 0, 'typing finds the keyword');
 }
 
+// The topic shown last can be kept and opened again from the favorites tab.
+async function checkFavorites(page, topics) {
+  const tree = frame(page, 'tree');
+  const shown = indexOfUrl(topics, contentPath(page));
+  await tree.click('#tabs a[href="webhelpbookmark.htm"]');
+  await waitFor('the favorites page', () => tree.evaluate(() => !!document.getElementById('add')));
+  await tree.click('#add');
+  const kept = await tree.evaluate(() => Array.prototype.map.call(document.querySelectorAll('#favorites a.topic'),
+    (a) => ({ title: a.textContent, href: a.getAttribute('href') })));
+  assert.deepStrictEqual(kept, [{ title: topics[shown].Title, href: 'topics/' + topics[shown].Url }], 'the shown topic is kept');
+  await frame(page, 'toolbar').click('#showall');
+  await frame(page, 'tree').click('#tabs a[href="webhelpcontents.htm"]');
+  await treeReady(page);
+  const other = topics.findIndex((t, i) => i !== shown && t.Url);
+  await frame(page, 'tree').click('#l' + other);
+  await expectShown(page, topics[other], 'another topic');
+  await frame(page, 'tree').click('#tabs a[href="webhelpbookmark.htm"]');
+  await waitFor('the favorites page', () => tree.evaluate(() => !!document.querySelector('#favorites a.topic')));
+  await tree.click('#favorites a.topic');
+  await expectShown(page, topics[shown], 'a favorite');
+  await tree.click('#favorites a.remove');
+  await waitFor('the favorite removed', () => tree.evaluate(() => !document.querySelector('#favorites a.topic')));
+}
+
 async function search(page, words) {
   const tree = frame(page, 'tree');
   if (!(await tree.evaluate(() => !!document.getElementById('query')))) {
@@ -391,6 +415,7 @@ async function main() {
     await checkExpandCollapse(page);
     await checkFollowing(page, topics);
     await checkIndex(page, topics);
+    await checkFavorites(page, topics);
     await checkSearch(page, topics);
     await checkScriptTitle(page, topics);
     await reportSearchSpeed(page);

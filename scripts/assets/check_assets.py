@@ -4,6 +4,8 @@
 - every file a page or style sheet refers to exists, and bookmarks exist;
 - picture sizes given in pages match the pictures;
 - templates, blank pages and the catalogue have what the program needs;
+- the Web Help folder has every page with its tags, its scripts' entry
+  points and every picture the build copies;
 - sample pages are UTF-8 with a byte-order mark and declare utf-8;
 - sample.ovp has the project-file form, and its topics point at pages that
   exist; no sample page or picture is left unused.
@@ -21,6 +23,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 SAMPLE = os.path.join(ROOT, "sample")
+WEBHELP = os.path.join(ASSETS, "webhelp")
+# Files of a Web Help site that the build writes beside the frame pages.
+WEBHELP_SITE_FILES = {"data.js", "back.jpg"}
 
 problems = []
 
@@ -63,6 +68,8 @@ def check_reference(source, ref, used):
     ref = ref.strip()
     if not is_local(ref):
         return
+    if os.path.dirname(source) == WEBHELP and ref.split("?")[0] in WEBHELP_SITE_FILES:
+        return
     target, _, fragment = ref.partition("#")
     target = target.split("?")[0].replace("\\", "/")
     path = os.path.normpath(os.path.join(os.path.dirname(source), target))
@@ -75,7 +82,8 @@ def check_reference(source, ref, used):
 
 
 def check_page_references(path, used):
-    text = read_text(path)
+    # Script bodies are code, not markup: their strings are no references.
+    text = re.sub(r"(<script\b[^>]*>).*?(</script>)", r"\1\2", read_text(path), flags=re.IGNORECASE | re.DOTALL)
     for tag in TAG.findall(text):
         for match in ATTR.finditer(tag):
             ref = match.group(3) or match.group(4) or match.group(5) or ""
@@ -306,8 +314,64 @@ def check_unused(used):
             problem(path, "is not used by any page, style sheet or topic")
 
 
+# ---- Web Help folder ----------------------------------------------------------
+
+WEBHELP_TAGS = {
+    "index.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($DEFAULTPAGE$)"],
+    "indexh.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($DEFAULTPAGE$)"],
+    "webhelpframe.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($DEFAULTPAGE$)", "($NAVWIDTH$)", "($BACKCOLOR$)"],
+    "webhelptop.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($BACKCOLOR$)", "($FONTCOLOR$)", ' background="back.jpg"', "//document"],
+    "webhelptoph.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($BACKCOLOR$)", "($FONTCOLOR$)", ' background="back.jpg"', "//document"],
+    "webhelpcontents.htm": ["<!--BEGINBAR-->", "<!--ENDBAR-->", "($PROJECTTITLE$)", "($CHARSET$)", "($NAVIGATION$)",
+                            "($BACKCOLOR$)", "function SetEnv(", "function NodeClick(", "function LinkClick(",
+                            "function LinkDblClick(", "function selectNode(", "var loaded", "var divlist"],
+    "webhelplefth.htm": ["<!--BEGINBAR-->", "<!--ENDBAR-->", "($PROJECTTITLE$)", "($CHARSET$)", "($NAVIGATION$)",
+                         "($BACKCOLOR$)", "function SetEnv("],
+    "webhelpsearch.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($BACKCOLOR$)", 'src="data.js"'],
+    "webhelpbookmark.htm": ["($PROJECTTITLE$)", "($CHARSET$)", "($BACKCOLOR$)"],
+    "webhelpleft.htm": ["($PROJECTTITLE$)", "($CHARSET$)", 'name="tree"'],
+    "webhelptoolbar.htm": ["($PROJECTTITLE$)", "($CHARSET$)"],
+    "webhelpindex.htm": ["<!--BEGINBAR-->", "<!--ENDBAR-->", "($PROJECTTITLE$)", "($CHARSET$)", "($INDEXLIST$)",
+                         "($BACKCOLOR$)", "function writepage("],
+}
+WEBHELP_PICTURES = (
+    ["images/%s.gif" % n for n in ("showall", "hideall", "previous", "next", "print")] +
+    ["bg/back%d.jpg" % n for n in range(1, 10)] +
+    ["imgs/%s.gif" % n for n in ("blank", "line", "plus", "minus", "downangle", "daplus", "daminus", "tshaped",
+                                  "tplus", "tminus", "upangle", "uaplus", "uaminus", "sline", "splus", "sminus")] +
+    ["icons/%d.gif" % n for n in range(1, 43)] + ["ricons/%d.gif" % n for n in (1, 2, 11)])
+
+
+def check_webhelp():
+    """The pages the Web Help build reads hold their tags and are plain ASCII
+    (the build gives them the project's charset); every picture it copies exists."""
+    for name, tags in WEBHELP_TAGS.items():
+        path = os.path.join(WEBHELP, name)
+        if not os.path.isfile(path):
+            problem(path, "is missing")
+            continue
+        check_ascii(path)
+        text = read_text(path)
+        for tag in tags:
+            if tag not in text:
+                problem(path, "lacks " + tag)
+    for name in ("languages.js", "style.css"):
+        path = os.path.join(WEBHELP, name)
+        if not os.path.isfile(path):
+            problem(path, "is missing")
+        else:
+            check_ascii(path)
+    if os.path.isfile(os.path.join(WEBHELP, "languages.js")) and \
+            "($SETLANGUAGE$)" not in read_text(os.path.join(WEBHELP, "languages.js")):
+        problem(os.path.join(WEBHELP, "languages.js"), "lacks ($SETLANGUAGE$)")
+    for name in WEBHELP_PICTURES:
+        if not os.path.isfile(os.path.join(WEBHELP, name)):
+            problem(os.path.join(WEBHELP, name), "is missing")
+
+
 def main():
     check_catalogue()
+    check_webhelp()
     check_references(ASSETS)
     used = check_references(SAMPLE)
     check_sample_pages()

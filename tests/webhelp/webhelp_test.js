@@ -187,6 +187,17 @@ async function checkExpandCollapse(page) {
   await waitFor('show all', async () => (await shown()).every((d) => d === ''));
   await frame(page, 'toolbar').click('#hideall');
   await waitFor('hide all', async () => (await shown()).every((d) => d === 'none'));
+
+  // Keys: down to the folder, right opens it, left closes it again.
+  const before = await tree.evaluate((n) => { const a = document.getElementById('l' + (n - 1)).parentNode; a.focus(); return a.title; }, k);
+  assert.ok(before);
+  await page.keyboard.press('ArrowDown');
+  const focused = await tree.evaluate(() => document.activeElement.querySelector('span').id);
+  assert.strictEqual(focused, 'l' + k, 'down moves to the next shown topic');
+  await page.keyboard.press('ArrowRight');
+  assert.strictEqual((await state())[0], '', 'right opens the folder');
+  await page.keyboard.press('ArrowLeft');
+  assert.strictEqual((await state())[0], 'none', 'left closes the folder');
 }
 
 async function checkFollowing(page, topics) {

@@ -240,14 +240,12 @@ TEST(TreeMoves, DroppedPageBecomesATableOfContentsTopicWithItsPicture)
 }
 
 // Whatever the selection, target and command: the three roots stay where they
-// are, nothing is lost, and only a drop changes a topic's section.
-TEST(TreeMoves, RandomCommandsKeepRootsSectionsAndEveryNode)
+// are, subtrees of the selection stay whole, nothing else is lost or added,
+// and only a drop changes a topic's section.
+TEST(TreeMoves, RandomCommandsKeepRootsSectionsAndSubtrees)
 {
     QRandomGenerator random(20261215);
-    const std::vector<std::function<void(TOvp &)>> commands = {
-        MoveSelectionUp, MoveSelectionDown, MoveSelectionLeft, MoveSelectionRight,
-        [](TOvp &o) { MoveSelectionRightUnderHeading(o); }};
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 400; ++round) {
         TreeProject project("A(B(C),D),E,F(G)|P(Q),R|S,T(U)");
         QList<TopicNode *> all;
         project.ovp.TreeView().forEachNode([&](TopicNode *n, int) { all.append(n); });
@@ -260,22 +258,37 @@ TEST(TreeMoves, RandomCommandsKeepRootsSectionsAndEveryNode)
         QHash<TopicNode *, TopicNode *> sectionBefore;
         for (TopicNode *n : all)
             sectionBefore.insert(n, SectionRoot(n));
-        const int command = random.bounded(int(commands.size()) + 1);
-        const bool drop = command == int(commands.size());
-        int added = 0;
-        if (drop) {
+        QHash<TopicNode *, TopicNode *> innerParents;
+        int deletedCount = 0;
+        for (TopicNode *top : CollectTopSelection(project.ovp)) {
+            ++deletedCount;
+            TopicTreeModel::forEachDescendant(top, [&](TopicNode *n, int) {
+                innerParents.insert(n, n->parent());
+                ++deletedCount;
+            });
+        }
+        const bool withHeading = !CollectTopSelection(project.ovp).isEmpty();
+
+        const int command = random.bounded(7);
+        int expectedCount = all.size();
+        switch (command) {
+        case 0: MoveSelectionUp(project.ovp); break;
+        case 1: MoveSelectionDown(project.ovp); break;
+        case 2: MoveSelectionLeft(project.ovp); break;
+        case 3: MoveSelectionRight(project.ovp); break;
+        case 4:
+            MoveSelectionRightUnderHeading(project.ovp);
+            expectedCount += withHeading ? 1 : 0;
+            break;
+        case 5:
             MoveSelectionTo(project.ovp, all.at(random.bounded(all.size())),
                             DropZone(random.bounded(3)));
-        } else {
-            const int before = [&] {
-                int count = 0;
-                project.ovp.TreeView().forEachNode([&](TopicNode *, int) { ++count; });
-                return count;
-            }();
-            commands[command](project.ovp);
-            int after = 0;
-            project.ovp.TreeView().forEachNode([&](TopicNode *, int) { ++after; });
-            added = after - before;
+            break;
+        case 6:
+            DeleteSelection(project.ovp, true);
+            expectedCount -= deletedCount;
+            innerParents.clear();
+            break;
         }
         TopicTreeModel &tree = project.ovp.TreeView();
         ASSERT_EQ(tree.rowCount(), 3);
@@ -288,12 +301,14 @@ TEST(TreeMoves, RandomCommandsKeepRootsSectionsAndEveryNode)
             if (depth > 0) {
                 EXPECT_EQ(n->data.Kind, -SectionRoot(n)->data.Kind - 1);
             }
-            if (!drop && sectionBefore.contains(n)) {
+            if (command != 5 && sectionBefore.contains(n)) {
                 EXPECT_EQ(SectionRoot(n), sectionBefore.value(n)) << n->caption.toStdString();
             }
+            if (innerParents.contains(n)) {
+                EXPECT_EQ(n->parent(), innerParents.value(n)) << n->caption.toStdString();
+            }
         });
-        EXPECT_EQ(count, all.size() + added) << "round " << round;
-        EXPECT_LE(added, 1);
+        EXPECT_EQ(count, expectedCount) << "round " << round << " command " << command;
     }
 }
 
@@ -331,9 +346,11 @@ TEST(TopicAdding, InsertModesPlaceAroundTheCurrentNodeOrTheAnchor)
     rootCurrent.select("TOC");
     AddTopicNode(rootCurrent.ovp, nullptr, u8s("N"), {}, 0, 2, InsertMode::After, false);
     EXPECT_EQ(rootCurrent.shape(), u8s("A,N||"));
-    EXPECT_EQ(AddTopicNode(rootCurrent.ovp, rootCurrent.ovp.TreeView().invisibleRoot(), u8s("N"),
-                           {}, 0, 2, InsertMode::End, false),
-              nullptr);
+    for (InsertMode mode : {InsertMode::End, InsertMode::BeforeAnchor}) {
+        EXPECT_EQ(AddTopicNode(rootCurrent.ovp, rootCurrent.ovp.TreeView().invisibleRoot(),
+                               u8s("N"), {}, 0, 2, mode, false),
+                  nullptr);
+    }
     EXPECT_EQ(rootCurrent.ovp.TreeView().rowCount(), 3);
 }
 
@@ -637,6 +654,9 @@ TEST(TreeSorting, ChildrenSortByLocaleWithCaseOnOneOrAllLevels)
         EXPECT_EQ(project.shape(), u8s(c.expected)) << c.current;
         EXPECT_TRUE(project.ovp.ProjectChanged);
     }
+    TreeProject roots("b||");
+    SortChildren(roots.ovp, roots.ovp.TreeView().invisibleRoot(), true);
+    EXPECT_EQ(roots.ovp.TreeView().invisibleRoot()->child(2), roots.ovp.tnTemplates);
 }
 
 TEST(TreeExpansion, PicturesSwitchWithinTheirPairs)

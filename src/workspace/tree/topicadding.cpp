@@ -35,16 +35,17 @@ Slot besideOrInside(TopicNode *reference, int offset)
 
 Slot slotFor(TOvp &ovp, TopicNode *anchor, InsertMode mode)
 {
-    TopicNode *current = CurrentNode(ovp);
+    const bool anchorMode = mode == InsertMode::End || mode == InsertMode::BeforeAnchor;
+    TopicNode *reference = anchorMode ? anchor : CurrentNode(ovp);
+    // The hidden top of the tree holds the three roots and nothing else.
+    if (!reference || !reference->parent())
+        return {};
     switch (mode) {
     case InsertMode::End:
-        if (anchor && anchor != ovp.TreeView().invisibleRoot())
-            return lastChildOf(anchor);
-        return {};
-    case InsertMode::Before: return current ? besideOrInside(current, 0) : Slot{};
-    case InsertMode::After: return current ? besideOrInside(current, 1) : Slot{};
-    case InsertMode::Child: return current ? lastChildOf(current) : Slot{};
-    case InsertMode::BeforeAnchor: return anchor ? besideOrInside(anchor, 0) : Slot{};
+    case InsertMode::Child: return lastChildOf(reference);
+    case InsertMode::Before:
+    case InsertMode::BeforeAnchor: return besideOrInside(reference, 0);
+    case InsertMode::After: return besideOrInside(reference, 1);
     }
     return {};
 }

@@ -7,8 +7,9 @@ class TopicNode;
 
 // Commands on the selection (see CollectTopSelection): each selected topic
 // goes with its subtree, section roots never move, and a node is never
-// placed inside its own subtree. Every command ends with the previous
-// selection selected again, pictures refreshed and the project marked changed.
+// placed inside its own subtree. Every command ends with pictures refreshed
+// and the project marked changed; the moves and the drop select the previous
+// selection again, its first node in tree order current.
 
 // Removes the selected topics with their subtrees when confirmed; page files
 // are not touched.

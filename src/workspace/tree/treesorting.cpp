@@ -27,7 +27,8 @@ void sortOneLevel(TopicTreeModel &tree, TopicNode *parent, const QCollator &coll
 
 void SortChildren(TOvp &ovp, TopicNode *node, bool allLevels)
 {
-    if (!node)
+    // The hidden top holds the roots, whose order is fixed.
+    if (!node || !node->parent())
         return;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);

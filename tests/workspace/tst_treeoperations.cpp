@@ -1,4 +1,5 @@
 #include "workspace/tree/addtopicpreset.h"
+#include "workspace/tree/addtopics.h"
 #include "workspace/tree/folderpages.h"
 #include "workspace/tree/prebuilttemplates.h"
 #include "workspace/tree/topicadding.h"
@@ -442,6 +443,47 @@ TEST(TopicAdding, PresetsAndInsertModeLists)
         EXPECT_EQ(choices.enabled, c.listEnabled) << c.tag << c.current;
         EXPECT_EQ(choices.items.last(),
                   c.listEnabled ? u8s("Insert child") : u8s("Append"));
+    }
+}
+
+TEST(TopicAdding, DialogRequestsAddIntoTheTabsSection)
+{
+    struct RequestCase
+    {
+        const char *current;
+        int tab;
+        InsertMode mode;
+        AddItemType type;
+        int count;
+        const char *expected;
+        bool editTitle;
+    };
+    const RequestCase cases[] = {
+        // A root as current: "Append" keeps the nodes under that root.
+        {"TOC", 0, InsertMode::Child, AddItemType::NewBlankPage, 3,
+         "A,New Item,New Item,New Item||", false},
+        {"A", 0, InsertMode::Before, AddItemType::NewBlankPage, 1, "New Item,A||", true},
+        {"A", 2, InsertMode::Child, AddItemType::NoLink, 1, "A||New Template", true},
+        {"A", 1, InsertMode::Child, AddItemType::NoLink, 2, "A|New Item,New Item|", false},
+        {"A", 0, InsertMode::After, AddItemType::ExistingFiles, 1, "A||", false},
+        {"A", 2, InsertMode::End, AddItemType::PrebuiltTemplate, 1, "A||", false},
+    };
+    for (const RequestCase &c : cases) {
+        TreeProject project("A||");
+        project.select(c.current);
+        AddTopicsRequest request;
+        request.tab = c.tab;
+        request.mode = c.mode;
+        request.type = c.type;
+        request.count = c.count;
+        const AddTopicsResult result = AddTopics(project.ovp, request);
+        EXPECT_EQ(project.shape(), u8s(c.expected)) << c.current << " tab " << c.tab;
+        EXPECT_EQ(result.editTitle, c.editTitle) << c.expected;
+        EXPECT_EQ(project.ovp.ProjectChanged, !result.added.isEmpty()) << c.expected;
+        if (!result.added.isEmpty()) {
+            EXPECT_EQ(SelectedNodes(project.ovp), result.added);
+            EXPECT_EQ(result.added.first()->data.Kind, c.tab);
+        }
     }
 }
 

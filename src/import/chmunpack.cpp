@@ -1,0 +1,156 @@
+#include "import/chmunpack.h"
+
+#include "import/chmdirectory.h"
+#include "import/chmentrypath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <chm_lib.h>
+
+#include <cstring>
+#include <memory>
+
+namespace Orivel {
+
+namespace {
+
+// Objects are copied in blocks so that a large picture or a damaged length
+// does not need its whole size in memory.
+constexpr LONGINT64 BlockSize = 1 << 20;
+
+struct ChmCloser
+{
+    void operator()(struct chmFile *file) const { chm_close(file); }
+};
+using ChmHandle = std::unique_ptr<struct chmFile, ChmCloser>;
+
+int collectName(struct chmFile *, struct chmUnitInfo *unit, void *context)
+{
+    static_cast<QList<ChmDirectoryEntry> *>(context)->append({QByteArray(unit->path), quint64(unit->space),
+                                                              unit->start, unit->length});
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
+// The directory read from the file, plus whatever chmlib lists that the
+// walk did not find; each name once.
+QList<ChmDirectoryEntry> allEntries(const QString &chmFile, struct chmFile *chm)
+{
+    QList<ChmDirectoryEntry> entries = ReadChmDirectory(chmFile);
+    QList<ChmDirectoryEntry> listed;
+    chm_enumerate(chm, CHM_ENUMERATE_FILES | CHM_ENUMERATE_NORMAL, collectName, &listed);
+    QSet<QByteArray> seen;
+    QList<ChmDirectoryEntry> result;
+    for (const ChmDirectoryEntry &entry : std::as_const(entries) + listed) {
+        if (!seen.contains(entry.name)) {
+            seen.insert(entry.name);
+            result.append(entry);
+        }
+    }
+    return result;
+}
+
+// chmlib's own look-up first; the directory entry itself when chmlib cannot
+// resolve the name.
+chmUnitInfo unitFor(struct chmFile *chm, const ChmDirectoryEntry &entry)
+{
+    chmUnitInfo unit{};
+    if (chm_resolve_object(chm, entry.name.constData(), &unit) == CHM_RESOLVE_SUCCESS)
+        return unit;
+    unit.start = entry.offset;
+    unit.length = entry.length;
+    unit.space = int(entry.section);
+    std::strncpy(unit.path, entry.name.constData(), CHM_MAX_PATHLEN);
+    return unit;
+}
+
+// Creates the target's folders one by one below the unpack folder. A link
+// met on the way (one the folder held before) is not followed: it could lead
+// outside. A link in place of the file itself is replaced.
+bool prepareTarget(const QString &folder, const QString &relative)
+{
+    const QStringList segments = relative.split(QLatin1Char('/'));
+    QString path = folder;
+    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        path += QLatin1Char('/') + segments.at(i);
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists() && !QDir().mkdir(path))
+            return false;
+        if (info.exists() && !info.isDir())
+            return false;
+    }
+    const QFileInfo target(folder + QLatin1Char('/') + relative);
+    if (target.isSymLink())
+        return QFile::remove(target.filePath());
+    return !target.isDir();
+}
+
+bool copyObject(struct chmFile *chm, chmUnitInfo &unit, const QString &target)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray block;
+    LONGUINT64 done = 0;
+    while (done < unit.length) {
+        const LONGINT64 wanted = qMin<LONGINT64>(BlockSize, LONGINT64(unit.length - done));
+        block.resize(qsizetype(wanted));
+        const LONGINT64 read = chm_retrieve_object(chm, &unit, reinterpret_cast<unsigned char *>(block.data()),
+                                                   done, wanted);
+        if (read <= 0 || out.write(block.constData(), read) != read) {
+            // A half-written file could pass for the real one.
+            out.remove();
+            return false;
+        }
+        done += LONGUINT64(read);
+    }
+    return true;
+}
+
+} // namespace
+
+ChmUnpackResult UnpackChm(const QString &chmFile, const QString &folder)
+{
+    ChmUnpackResult result;
+    if (!QFileInfo::exists(chmFile)) {
+        result.error = chmFile + QStringLiteral(" doesn't exist!");
+        return result;
+    }
+    ChmHandle chm(chm_open(QFile::encodeName(chmFile).constData()));
+    if (!chm) {
+        result.error = QStringLiteral("Cannot open ") + chmFile
+                       + QStringLiteral(": it is not a compiled help file or it is damaged");
+        return result;
+    }
+    if (!QDir().mkpath(folder)) {
+        result.error = QStringLiteral("Cannot create ") + folder;
+        return result;
+    }
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    for (const ChmDirectoryEntry &entry : allEntries(chmFile, chm.get())) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString relative = ChmEntryRelativePath(name);
+        if (relative.isEmpty()) {
+            // The compiler's own objects and folders are expected; only
+            // names refused for safety are worth reporting.
+            if (!name.startsWith(QLatin1String("/#")) && !name.startsWith(QLatin1String("/$"))
+                && !name.startsWith(QLatin1String("::")) && !name.endsWith(QLatin1Char('/')))
+                result.skipped.append(name);
+            continue;
+        }
+        const QString target = canonicalFolder + QLatin1Char('/') + relative;
+        chmUnitInfo unit = unitFor(chm.get(), entry);
+        if (!prepareTarget(canonicalFolder, relative) || !copyObject(chm.get(), unit, target)) {
+            result.skipped.append(name);
+            continue;
+        }
+        result.written.append(relative);
+    }
+    return result;
+}
+
+} // namespace Orivel

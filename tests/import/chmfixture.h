@@ -1,0 +1,109 @@
+#pragma once
+
+#include "output/buildcommand.h"
+#include "project/ovp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A compiled help file built with the project's own CHM build from a small
+// generated project: nested topics, a heading without a page, pages in
+// folders and with blanks in their names, pictures, keywords.
+class ChmFixture
+{
+public:
+    static bool compilerInstalled()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("chmcmd")).isEmpty();
+    }
+
+    // Builds the file; empty with the build's lines in log on failure.
+    QString build(int pageCount = 12)
+    {
+        using namespace Orivel;
+        root = dir.filePath(QStringLiteral("project/"));
+        project.RootDir = root;
+        project.CompiledFile = QStringLiteral("<Project_Folder>_output/Help Fixture.chm");
+        project.Title = QStringLiteral("Fixture help");
+        project.HtmlHelpOutputEncoding.clear();
+        write(QStringLiteral("pics/logo.png"), picture);
+        TopicNode *chapter = topic(project.tnTableOfContents, QStringLiteral("Chapter"), QString());
+        TopicNode *parent = chapter;
+        for (int i = 0; i < pageCount; ++i) {
+            const QString name = i % 3 == 0 ? QStringLiteral("topics/page %1.htm").arg(i)
+                                            : QStringLiteral("topics/sub/p%1.htm").arg(i);
+            write(name, "<html><head><title>t</title></head><body><p>Page " + QByteArray::number(i)
+                            + "</p><img src=\"" + (name.contains(QLatin1String("sub")) ? "../../" : "../")
+                            + "pics/logo.png\"></body></html>");
+            TopicNode *node = topic(parent, QStringLiteral("Page %1").arg(i), name,
+                                    i % 2 == 0 ? QStringLiteral("even\r\nnumber/%1").arg(i) : QString());
+            if (i == 2)
+                parent = node;
+        }
+        lines.clear();
+        const BuildReport report = BuildOutputs(project, KindChm, dir.path(),
+                                                [this](const QString &line) { lines.append(line); }, true);
+        const QString file = dir.filePath(QStringLiteral("project_output/Help Fixture.chm"));
+        return report.allBuilt() && QFileInfo::exists(file) ? file : QString();
+    }
+
+    // The file names 7-Zip lists in the file ("/" between folders, folders
+    // left out); available is false when 7-Zip is not installed.
+    static QStringList sevenZipListing(const QString &file, bool *available)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("7z"));
+        *available = !tool.isEmpty();
+        if (!*available)
+            return {};
+        QProcess process;
+        process.start(tool, {QStringLiteral("l"), file});
+        process.waitForFinished(60000);
+        QStringList names;
+        const QStringList output = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        qsizetype nameColumn = -1;
+        for (const QString &line : output) {
+            if (line.startsWith(QLatin1String("-------------------"))) {
+                if (nameColumn >= 0)
+                    break;
+                nameColumn = line.lastIndexOf(QLatin1String("  ")) + 2;
+                continue;
+            }
+            if (nameColumn < 0 || line.size() <= nameColumn)
+                continue;
+            if (line.mid(20, 1) != QLatin1String("D"))
+                names.append(line.mid(nameColumn));
+        }
+        return names;
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    Orivel::TOvp project;
+    QStringList lines;
+    QByteArray picture = QByteArray("PNG-BYTES-") + QByteArray(5000, 'x');
+
+private:
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = root + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    Orivel::TopicNode *topic(Orivel::TopicNode *parent, const QString &title, const QString &url,
+                             const QString &keywords = QString())
+    {
+        Orivel::TLeftTreeData data;
+        data.Url = url;
+        data.Keywords = keywords;
+        data.Status = url.isEmpty() ? 2 : 0;
+        return project.TreeView().appendNode(parent, title, data);
+    }
+};

@@ -445,6 +445,7 @@ async function main() {
     await frame(page, 'tree').evaluate(() => window.ShowAll());
     await frame(page, 'tree').click('#l' + leaf);
     await expectShown(page, topics[leaf], 'tree click from disk');
+    await checkFollowing(page, topics);
     const hits = await search(page, '创建项目');
     assert.ok(hits.some((r) => /zh_quickstart\.htm$/.test(r.href)), 'search from disk');
 

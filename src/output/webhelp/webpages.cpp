@@ -279,6 +279,11 @@ QString SynScript(const QString &Url, int Index)
     const QStringList lines{
         QStringLiteral("<script language=\"JavaScript\" type=\"text/JavaScript\">"),
         QStringLiteral("function syn(){"),
+        // Pages opened from disk may not reach into each other's frames;
+        // the frame set passes a message on to the tree instead.
+        QStringLiteral("try{parent.postMessage({orivel:\"select\",n:") + number
+            + QStringLiteral("},\"*\");}catch(e){}"),
+        QStringLiteral("try{"),
         QStringLiteral("if(parent.nav.tree){"),
         QStringLiteral(" if(parent.nav.tree.loaded){"),
         QStringLiteral("  parent.nav.tree.selectNode(") + number + QStringLiteral(");"),
@@ -287,7 +292,7 @@ QString SynScript(const QString &Url, int Index)
         QStringLiteral("}"),
         QStringLiteral("  }else{"),
         QStringLiteral("  setTimeout(\"syn()\",500);"),
-        QStringLiteral("  }}"),
+        QStringLiteral("  }}catch(e){}}"),
         QStringLiteral("if(parent!=self){"),
         QStringLiteral("  setTimeout(\"syn()\",100);"),
         QStringLiteral("}else{"),
@@ -296,9 +301,9 @@ QString SynScript(const QString &Url, int Index)
         QStringLiteral("}"),
         QStringLiteral("originalOnload = window.onload;"),
         QStringLiteral("if(originalOnload==null){"),
-        QStringLiteral("window.onload = function(){parent.contentLoaded = true;};"),
+        QStringLiteral("window.onload = function(){try{parent.contentLoaded = true;}catch(e){}};"),
         QStringLiteral("}else{"),
-        QStringLiteral("window.onload = function(){originalOnload();parent.contentLoaded = true;};"),
+        QStringLiteral("window.onload = function(){originalOnload();try{parent.contentLoaded = true;}catch(e){}};"),
         QStringLiteral("}"),
         QStringLiteral("</script> "),
     };

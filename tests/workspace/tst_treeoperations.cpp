@@ -674,6 +674,13 @@ TEST(PrebuiltTemplates, CancelCopiesNothingAndEndMeansLastTemplate)
               nullptr);
     EXPECT_EQ(project.shape(), u8s("A||S(X),Fixed"));
     EXPECT_TRUE(project.ovp.HtmlHelpTemplate.isEmpty());
+
+    TreeProject unsaved("||");
+    ScriptedPrompts asked;
+    asked.names = {u8s("template")};
+    EXPECT_EQ(CopyPrebuiltTemplate(unsaved.ovp, f.entry, f.catalogue, InsertMode::End, asked),
+              nullptr);
+    EXPECT_TRUE(asked.proposals.isEmpty());
 }
 
 TEST(TreeSorting, ChildrenSortByLocaleWithCaseOnOneOrAllLevels)

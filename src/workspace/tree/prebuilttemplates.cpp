@@ -92,6 +92,9 @@ TopicNode *CopyPrebuiltTemplate(TOvp &ovp, const PrebuiltTemplate &entry,
                                 const QString &catalogueFolder, InsertMode mode,
                                 TemplateCopyPrompts &prompts)
 {
+    // Without a project folder the copy would land in the process's folder.
+    if (ovp.RootDir.isEmpty())
+        return nullptr;
     const QString source = QDir(catalogueFolder).filePath(entry.Path);
     const std::optional<QString> folderName = askDestinationFolder(ovp, source, prompts);
     if (!folderName)

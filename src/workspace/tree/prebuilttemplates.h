@@ -42,7 +42,8 @@ public:
 
 // Copies the entry's folder into a new folder of the project, writes its page
 // in the project's charset and adds the template node (anchor: the templates
-// root). Returns nullptr, copying nothing, when the user cancels.
+// root). Returns nullptr, copying nothing, when the user cancels or the
+// project has no folder yet.
 TopicNode *CopyPrebuiltTemplate(TOvp &ovp, const PrebuiltTemplate &entry,
                                 const QString &catalogueFolder, InsertMode mode,
                                 TemplateCopyPrompts &prompts);

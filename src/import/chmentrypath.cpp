@@ -41,8 +41,9 @@ QString ChmEntryRelativePath(const QString &entryName)
     }
     if (kept.isEmpty() || isInternalName(kept.first()))
         return QString();
-    // "C:" at the start would be a drive on the system the file came from.
-    if (kept.first().size() == 2 && kept.first().at(1) == QLatin1Char(':'))
+    // "C:" at the start names a drive on the system the file came from.
+    const QString &first = kept.first();
+    if (first.size() >= 2 && first.at(0).isLetter() && first.at(1) == QLatin1Char(':'))
         return QString();
     return kept.join(QLatin1Char('/'));
 }

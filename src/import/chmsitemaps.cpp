@@ -37,7 +37,19 @@ QString pageReference(const QString &local)
 class ContentsReader : public SitemapScanner
 {
 public:
-    explicit ContentsReader(TCHMDecompile &owner) : m_owner(owner) {}
+    explicit ContentsReader(TCHMDecompile &owner) : m_owner(owner)
+    {
+        // The map is looked up once per entry; large help files have
+        // thousands of both.
+        for (const QString &row : std::as_const(owner.Context)) {
+            const qsizetype colon = row.indexOf(QLatin1Char(':'));
+            if (colon < 0)
+                continue;
+            const QString page = pageKey(row.left(colon));
+            if (!m_context.contains(page))
+                m_context.insert(page, row.mid(colon + 1));
+        }
+    }
 
 protected:
     void listStart(const QString &text) override
@@ -67,8 +79,10 @@ private:
         return qBound(0, m_level, previous + 1);
     }
     QString diskSpelling(const QString &url) const;
+    static QString pageKey(QString page) { return page.replace(QLatin1Char('\\'), QLatin1Char('/')).toLower(); }
 
     TCHMDecompile &m_owner;
+    QHash<QString, QString> m_context;
     int m_level = -1;
     int m_index = 0;
     int m_nextContext = FirstContextNumber;
@@ -108,7 +122,7 @@ void ContentsReader::item(const QString &text)
     } else {
         entry->Status = 2;
     }
-    entry->ContextNumber = entry->Url.isEmpty() ? QString() : m_owner.ContextOf(entry->Url);
+    entry->ContextNumber = entry->Url.isEmpty() ? QString() : m_context.value(pageKey(entry->Url));
     if (entry->ContextNumber.isEmpty())
         entry->ContextNumber = QString::number(m_nextContext++);
 }

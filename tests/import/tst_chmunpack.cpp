@@ -225,3 +225,17 @@ TEST(ChmUnpackErrors, FileThatIsNotACompiledHelpFileIsNamed)
     const QString missing = dir.filePath(QStringLiteral("missing.chm"));
     EXPECT_EQ(UnpackChm(missing, dir.path()).error, missing + QStringLiteral(" doesn't exist!"));
 }
+
+TEST_F(ChmUnpack, RenamedFileFindsItsContentsAndIndexByExtension)
+{
+    const QString renamed = dir.filePath(QStringLiteral("renamed.chm"));
+    ASSERT_TRUE(QFile::copy(chm, renamed));
+    TCHMDecompile reader;
+    ASSERT_TRUE(reader.LoadFromCHM(renamed));
+    reader.rootFolder = dir.filePath(QStringLiteral("work/"));
+    ASSERT_TRUE(reader.decompile().ok());
+    EXPECT_EQ(reader.FileName, QStringLiteral("renamed"));
+    EXPECT_EQ(reader.hhcFile, reader.rootFolder + QStringLiteral("Help Fixture.hhc"));
+    EXPECT_EQ(reader.hhkFile, reader.rootFolder + QStringLiteral("Help Fixture.hhk"));
+    EXPECT_EQ(reader.List.Count(), 151);
+}

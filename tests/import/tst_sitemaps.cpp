@@ -173,3 +173,12 @@ TEST(SitemapParams, AttributesInAnyQuotingAndCase)
     EXPECT_EQ(params[3].name, u8s("filename"));
     EXPECT_TRUE(params[3].value.isEmpty());
 }
+
+TEST_F(Sitemaps, ArabicNamesWrittenAsByteReferencesAreDecodedInTheirCodePage)
+{
+    reader.CodePage = 1256;
+    readContents("<UL>" + item("&#199;&#225;", "a.htm") + item("A &amp; B", "b.htm") + "</UL>");
+    ASSERT_EQ(reader.List.Count(), 2);
+    EXPECT_EQ(reader.List[0]->Topic, u8s("\u0627\u0644"));
+    EXPECT_EQ(reader.List[1]->Topic, u8s("A & B"));
+}

@@ -121,20 +121,4 @@ void TCHMDecompile::ReadAliasMap(const QString &hhpFile)
     }
 }
 
-QString TCHMDecompile::ContextOf(const QString &url) const
-{
-    QString wanted = url;
-    wanted.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    for (const QString &row : Context) {
-        const qsizetype colon = row.indexOf(QLatin1Char(':'));
-        if (colon < 0)
-            continue;
-        QString page = row.left(colon);
-        page.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (page.compare(wanted, Qt::CaseInsensitive) == 0)
-            return row.mid(colon + 1);
-    }
-    return QString();
-}
-
 } // namespace Orivel

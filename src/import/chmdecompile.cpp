@@ -117,10 +117,14 @@ bool TCHMDecompile::LoadFromCHM(const QString &ChmFile)
     LangID = QStringLiteral("0x") + QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper();
     rCodePage = Languages().GetCodepageById(LangID);
     CodePage = rCodePage;
-    rDefaultPage = untilZero(records.value(DefaultTopicCode));
-    rTitle = untilZero(records.value(TitleCode));
-    DefaultPage = CodePageToUnicode(rDefaultPage, rCodePage);
-    Title = CodePageToUnicode(rTitle, rCodePage);
+    if (records.contains(DefaultTopicCode)) {
+        rDefaultPage = untilZero(records.value(DefaultTopicCode));
+        DefaultPage = CodePageToUnicode(rDefaultPage, rCodePage);
+    }
+    if (records.contains(TitleCode)) {
+        rTitle = untilZero(records.value(TitleCode));
+        Title = CodePageToUnicode(rTitle, rCodePage);
+    }
     return true;
 }
 

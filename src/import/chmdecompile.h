@@ -54,8 +54,6 @@ public:
     void ReadAliasMap(const QString &hhpFile);
     void ReadContentsFile();
     void ReadIndexFile();
-    // The context id that Context gives the page, empty when none.
-    QString ContextOf(const QString &url) const;
 
 protected:
     void progress(const QString &info, int percent) const

@@ -239,3 +239,17 @@ TEST_F(ChmUnpack, RenamedFileFindsItsContentsAndIndexByExtension)
     EXPECT_EQ(reader.hhkFile, reader.rootFolder + QStringLiteral("Help Fixture.hhk"));
     EXPECT_EQ(reader.List.Count(), 151);
 }
+
+TEST_F(ChmUnpack, FolderThatCannotBeCreatedIsNamed)
+{
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TCHMDecompile reader;
+    ASSERT_TRUE(reader.LoadFromCHM(chm));
+    reader.rootFolder = blocker + QStringLiteral("/work/");
+    const FileResult result = reader.decompile();
+    EXPECT_EQ(result.error(), QStringLiteral("Cannot create ") + reader.rootFolder);
+    EXPECT_EQ(reader.List.Count(), 0);
+}

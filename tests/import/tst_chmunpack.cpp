@@ -85,6 +85,8 @@ protected:
 
 } // namespace
 
+// chmlib's enumeration lists only a few of this file's entries, so this
+// fails unless the directory chunks are read.
 TEST_F(ChmUnpack, WritesEveryFileThatSevenZipLists)
 {
     const QString out = dir.filePath(QStringLiteral("out"));
@@ -252,4 +254,38 @@ TEST_F(ChmUnpack, FolderThatCannotBeCreatedIsNamed)
     const FileResult result = reader.decompile();
     EXPECT_EQ(result.error(), QStringLiteral("Cannot create ") + reader.rootFolder);
     EXPECT_EQ(reader.List.Count(), 0);
+}
+
+TEST_F(ChmUnpack, DamagedFilesGiveWhatCanBeReadWithoutCrashing)
+{
+    const QByteArray bytes = readBytes(chm);
+    const QString damaged = dir.filePath(QStringLiteral("damaged.chm"));
+    const auto writeDamaged = [&](const QByteArray &content) {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+    for (const qsizetype size : {qsizetype(0x20), qsizetype(0x60), bytes.size() / 3, bytes.size() / 2}) {
+        writeDamaged(bytes.left(size));
+        const ChmUnpackResult result = UnpackChm(damaged, dir.filePath(QStringLiteral("out%1").arg(size)));
+        EXPECT_TRUE(result.ok() || result.error.contains(damaged));
+    }
+    // Chunk size and count, then every byte of the first listing chunk's
+    // header and first entries, overwritten.
+    const qsizetype directory = bytes.indexOf("ITSP");
+    const qsizetype listing = bytes.indexOf("PMGL");
+    ASSERT_GT(directory, 0);
+    ASSERT_GT(listing, 0);
+    QList<qsizetype> offsets{directory + 0x10, directory + 0x2C, directory + 0x08};
+    for (qsizetype i = 4; i < 0x60; ++i)
+        offsets.append(listing + i);
+    for (const qsizetype offset : offsets) {
+        QByteArray copy = bytes;
+        copy[offset] = char(0xFF);
+        copy[offset + 1] = char(0xFF);
+        writeDamaged(copy);
+        ReadChmDirectory(damaged); // must end
+        if (offset % 8 == 0)
+            UnpackChm(damaged, dir.filePath(QStringLiteral("c%1").arg(offset)));
+    }
 }

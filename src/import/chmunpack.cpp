@@ -52,13 +52,11 @@ QList<ChmDirectoryEntry> allEntries(const QString &chmFile, struct chmFile *chm)
     return result;
 }
 
-// chmlib's own look-up first; the directory entry itself when chmlib cannot
-// resolve the name.
-chmUnitInfo unitFor(struct chmFile *chm, const ChmDirectoryEntry &entry)
+// The object where the directory puts it. chmlib's look-up by name ignores
+// letter case and would give "/a.htm" the content of "/A.htm".
+chmUnitInfo unitFor(const ChmDirectoryEntry &entry)
 {
     chmUnitInfo unit{};
-    if (chm_resolve_object(chm, entry.name.constData(), &unit) == CHM_RESOLVE_SUCCESS)
-        return unit;
     unit.start = entry.offset;
     unit.length = entry.length;
     unit.space = int(entry.section);
@@ -143,7 +141,7 @@ ChmUnpackResult UnpackChm(const QString &chmFile, const QString &folder)
             continue;
         }
         const QString target = canonicalFolder + QLatin1Char('/') + relative;
-        chmUnitInfo unit = unitFor(chm.get(), entry);
+        chmUnitInfo unit = unitFor(entry);
         if (!prepareTarget(canonicalFolder, relative) || !copyObject(chm.get(), unit, target)) {
             result.skipped.append(name);
             continue;

@@ -32,6 +32,11 @@ public:
         project.Title = QStringLiteral("Fixture help");
         project.HtmlHelpOutputEncoding.clear();
         write(QStringLiteral("pics/logo.png"), picture);
+        QByteArray extraImages;
+        for (const auto &[name, bytes] : std::as_const(extraFiles)) {
+            write(name, bytes);
+            extraImages += "<img src=\"../" + name.toUtf8() + "\">";
+        }
         TopicNode *chapter = topic(project.tnTableOfContents, QStringLiteral("Chapter"), QString());
         TopicNode *parent = chapter;
         for (int i = 0; i < pageCount; ++i) {
@@ -39,7 +44,7 @@ public:
                                             : QStringLiteral("topics/sub/p%1.htm").arg(i);
             write(name, "<html><head><title>t</title></head><body><p>Page " + QByteArray::number(i)
                             + "</p><img src=\"" + (name.contains(QLatin1String("sub")) ? "../../" : "../")
-                            + "pics/logo.png\"></body></html>");
+                            + "pics/logo.png\">" + (i == 0 ? extraImages : QByteArray()) + "</body></html>");
             TopicNode *node = topic(parent, QStringLiteral("Page %1").arg(i), name,
                                     i % 2 == 0 ? QStringLiteral("even\r\nnumber/%1").arg(i) : QString());
             if (i == 2)
@@ -86,6 +91,8 @@ public:
     Orivel::TOvp project;
     QStringList lines;
     QByteArray picture = QByteArray("PNG-BYTES-") + QByteArray(5000, 'x');
+    // Further files, referred to from the first page so that the build takes them.
+    QList<std::pair<QString, QByteArray>> extraFiles;
 
 private:
     void write(const QString &name, const QByteArray &bytes)

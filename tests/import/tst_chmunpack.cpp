@@ -289,3 +289,17 @@ TEST_F(ChmUnpack, DamagedFilesGiveWhatCanBeReadWithoutCrashing)
             UnpackChm(damaged, dir.filePath(QStringLiteral("c%1").arg(offset)));
     }
 }
+
+TEST(ChmUnpackNames, NamesThatDifferOnlyInLetterCaseKeepTheirOwnContent)
+{
+    if (!ChmFixture::compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    ChmFixture fixture;
+    fixture.extraFiles = {{QStringLiteral("pics/Case.png"), "UPPER"}, {QStringLiteral("pics/case.png"), "lower"}};
+    const QString chm = fixture.build(3);
+    ASSERT_FALSE(chm.isEmpty()) << fixture.lines.join(u'\n').toStdString();
+    const QString out = fixture.dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(UnpackChm(chm, out).ok());
+    EXPECT_EQ(readBytes(out + QStringLiteral("/pics/Case.png")), QByteArray("UPPER"));
+    EXPECT_EQ(readBytes(out + QStringLiteral("/pics/case.png")), QByteArray("lower"));
+}

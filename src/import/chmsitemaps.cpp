@@ -16,6 +16,9 @@ namespace {
 
 constexpr int ArabicCodePage = 1256;
 constexpr int FirstContextNumber = 1000;
+// Real index files nest keywords two or three deep; a file nested thousands
+// deep would otherwise give every keyword a prefix of its whole depth.
+constexpr qsizetype MaxKeywordDepth = 64;
 // Keywords of one entry are joined by these two characters.
 const QString KeywordSeparator = QStringLiteral("`\\");
 
@@ -158,13 +161,16 @@ protected:
     {
         // Every list level is recorded, with or without a parent keyword,
         // so that a list that skips a level pops its own level only.
-        m_parents.append(text.isEmpty() ? QString() : finish(text));
+        const QString parent = text.isEmpty() ? QString() : finish(text);
+        m_prefixLengths.append(m_prefix.size());
+        if (!parent.isEmpty() && m_prefixLengths.size() <= MaxKeywordDepth)
+            m_prefix += parent + QLatin1Char('/');
     }
     void listEnd(const QString &text) override
     {
         item(text);
-        if (!m_parents.isEmpty())
-            m_parents.removeLast();
+        if (!m_prefixLengths.isEmpty())
+            m_prefix.truncate(m_prefixLengths.takeLast());
     }
     void item(const QString &text) override { finish(text); }
 
@@ -174,7 +180,10 @@ private:
 
     TCHMDecompile &m_owner;
     QHash<QString, QList<TTitleList *>> m_byUrl;
-    QStringList m_parents;
+    // The parent keywords, each followed by "/", and where each list level
+    // began in it; kept whole so that deep nesting costs no rebuilding.
+    QString m_prefix;
+    QList<qsizetype> m_prefixLengths;
 };
 
 // Finishes an index item; returns its keyword name.
@@ -186,14 +195,9 @@ QString IndexReader::finish(const QString &text)
     if (params.isEmpty())
         return QString();
     const QString name = DecodeHtmlEntities(params.first().value).replace(QLatin1Char('/'), QLatin1String("//"));
-    QString prefix;
-    for (const QString &parent : std::as_const(m_parents)) {
-        if (!parent.isEmpty())
-            prefix += parent + QLatin1Char('/');
-    }
     for (qsizetype i = 1; i < params.size(); ++i) {
         if (isParam(params.at(i), QLatin1StringView("Local")))
-            addKeyword(DecodeHtmlEntities(params.at(i).value), prefix, name);
+            addKeyword(DecodeHtmlEntities(params.at(i).value), m_prefix, name);
     }
     return name;
 }

@@ -182,3 +182,15 @@ TEST_F(Sitemaps, ArabicNamesWrittenAsByteReferencesAreDecodedInTheirCodePage)
     EXPECT_EQ(reader.List[0]->Topic, u8s("\u0627\u0644"));
     EXPECT_EQ(reader.List[1]->Topic, u8s("A & B"));
 }
+
+TEST_F(Sitemaps, DeeplyNestedIndexStaysSmall)
+{
+    readContents("<UL>" + item("A", "a.htm") + "</UL>");
+    QByteArray index;
+    for (int i = 0; i < 20000; ++i)
+        index += item("k", "a.htm") + "<UL>";
+    readIndex(index);
+    // only the first levels name their parents
+    EXPECT_LT(reader.List[0]->Keywords.size(), 20000 * (64 * 2 + 4));
+    EXPECT_TRUE(reader.List[0]->Keywords.startsWith(u8s("k`\\k/k`\\k/k/k`\\")));
+}

@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libicu-dev libchm-dev libqpdf-dev
   fp-utils-3.2.2
+  p7zip-full
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,14 +1,18 @@
 // The program entry. With a build switch the project is built without a
 // window and the program ends; the exit status tells whether every requested
-// output was built.
+// output was built. Otherwise the main window opens when a display exists.
 
 #include "output/buildcommand.h"
 #include "project/ovp.h"
+#include "workspace/mainwindow/mainwindow.h"
 #include "workspace/programtexts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <cstring>
 
 using namespace Orivel;
 
@@ -68,10 +72,48 @@ int buildFromCommandLine(const QString &projectArgument, const QString &buildSwi
     return report.allBuilt() ? Success : BuildFailed;
 }
 
+// The window is wanted unless a build switch, --help or --version is given;
+// decided before any application object exists so that builds never touch a
+// display.
+bool windowRequested(int argc, char *argv[])
+{
+    int plain = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h") || !std::strcmp(arg, "--version"))
+            return false;
+        ++plain;
+    }
+    return plain < 2;
+}
+
+bool displayAvailable()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+int runWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
+    TfrmMain window;
+    window.show();
+    const QStringList args = app.arguments().mid(1);
+    // A project that cannot be read leaves the window open with no project.
+    if (!args.isEmpty())
+        window.OpenProjectFile(QFileInfo(args.at(0)).absoluteFilePath());
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (windowRequested(argc, argv) && displayAvailable())
+        return runWindow(argc, argv);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
@@ -90,7 +132,7 @@ int main(int argc, char *argv[])
     if (args.size() >= 2)
         return buildFromCommandLine(args.at(0), args.at(1));
 
-    err << tr("The main window is not available in this version; give a build switch.") << '\n'
+    err << tr("No display is available for the main window; give a build switch.") << '\n'
         << usage();
     return UsageError;
 }

@@ -1,0 +1,505 @@
+#include "workspace/mainwindow/mainwindow.h"
+
+#include "text/pathforms.h"
+#include "workspace/mainwindow/recentprojects.h"
+#include "workspace/mainwindow/topicbar.h"
+#include "workspace/mainwindow/topictreedelegate.h"
+#include "workspace/mainwindow/windowstate.h"
+#include "workspace/programtexts.h"
+#include "workspace/tree/addtopics.h"
+#include "workspace/tree/treecommands.h"
+#include "workspace/tree/treeexpansion.h"
+#include "workspace/tree/treemoves.h"
+#include "workspace/tree/treeselection.h"
+#include "workspace/tree/treesorting.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace Orivel {
+
+namespace {
+
+QString projectFilter()
+{
+    return QCoreApplication::translate("Orivel::TfrmMain", "Orivel Project (*.ovp)");
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+{
+    AskYesNoCancel = [this](const QString &question) {
+        return QMessageBox::question(this, tr("Confirm"), question,
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    };
+    AskYesNo = [this](const QString &question) {
+        return QMessageBox::question(this, tr("Confirm"), question) == QMessageBox::Yes;
+    };
+    ShowError = [this](const QString &message) {
+        QMessageBox::critical(this, ProductName(), message);
+    };
+    ChooseOpenFile = [this] {
+        return QFileDialog::getOpenFileName(this, tr("打开"), QString(), projectFilter());
+    };
+    ChooseSaveFile = [this](const QString &preset) {
+        return QFileDialog::getSaveFileName(this, tr("项目另存为..."), preset, projectFilter());
+    };
+
+    m_tree = new QTreeView;
+    m_tree->setObjectName(QStringLiteral("tvTopics"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setModel(&m_ovp.TreeView());
+    m_tree->setSelectionModel(&m_ovp.Selection());
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setItemDelegate(new TopicTreeDelegate(m_ovp, m_tree));
+    m_tree->setUniformRowHeights(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setToolTip(
+        tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select"));
+
+    m_topicBar = new TopicBar;
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_topicBar);
+    rightLayout->addStretch(1);
+
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(right);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
+
+    createActions();
+    createMenus();
+    createToolBars();
+
+    connect(&m_ovp.Selection(), &QItemSelectionModel::currentChanged, this,
+            &TfrmMain::onCurrentChanged);
+    connect(&m_ovp.Selection(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmMain::onCurrentChanged);
+    connect(m_tree, &QTreeView::expanded, this,
+            [this](const QModelIndex &index) { onViewExpanded(index, true); });
+    connect(m_tree, &QTreeView::collapsed, this,
+            [this](const QModelIndex &index) { onViewExpanded(index, false); });
+
+    LoadWindowState();
+    LoadRecentMenu();
+    UpdateProjectControls(true);
+    UpdateCaption();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The view goes before the project whose model and selection it shows.
+    delete m_splitter;
+}
+
+int TfrmMain::NavWidth() const
+{
+    return m_splitter->sizes().value(0);
+}
+
+QAction *TfrmMain::addCommand(const char *name, const QString &text,
+                              const std::function<void()> &run)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, run);
+    return action;
+}
+
+void TfrmMain::createActions()
+{
+    const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+    addCommand("actNewBlank", tr("空白项目"), [] {})->setShortcut(QKeySequence(tr("Ctrl+N")));
+    addCommand("actNewFromHtml", tr("从现有的 HTML 文件"), [] {});
+    addCommand("actNewFromChm", tr("从编译的 HTML 帮助(.CHM)"), [] {});
+    auto *open = addCommand("actOpen", tr("打开"), [this] { OpenProject(); });
+    open->setShortcut(QKeySequence(tr("Ctrl+O")));
+    open->setIcon(icon(QStyle::SP_DialogOpenButton));
+    auto *save = addCommand("actSave", tr("保存项目"), [this] { SaveProject(); });
+    save->setShortcut(QKeySequence(tr("Ctrl+S")));
+    save->setIcon(icon(QStyle::SP_DialogSaveButton));
+    save->setIconText(tr("保存"));
+    addCommand("actSaveAs", tr("项目另存为..."), [this] { SaveProjectAs(); });
+    addCommand("actClose", tr("关闭"), [this] { CloseProject(); });
+    addCommand("actExit", tr("退出"), [this] { close(); });
+
+    addCommand("actAddBefore", tr("添加之前"), [this] { addTopic(int(InsertMode::Before)); });
+    addCommand("actAddAfter", tr("添加之后"), [this] { addTopic(int(InsertMode::After)); });
+    addCommand("actAddChild", tr("添加子"), [this] { addTopic(int(InsertMode::Child)); });
+    addCommand("actAddEnd", tr("添加结束"), [this] { addTopic(int(InsertMode::End)); });
+    addCommand("actDelete", tr("删除选择"), [this] { deleteSelection(); })
+        ->setIcon(icon(QStyle::SP_TrashIcon));
+    addCommand("actMoveUp", tr("上移选择"), [this] { runTreeCommand([this] { MoveSelectionUp(m_ovp); }); })
+        ->setIcon(icon(QStyle::SP_ArrowUp));
+    addCommand("actMoveDown", tr("下移选择"),
+               [this] { runTreeCommand([this] { MoveSelectionDown(m_ovp); }); })
+        ->setIcon(icon(QStyle::SP_ArrowDown));
+    addCommand("actMoveLeft", tr("向左移动选择"),
+               [this] { runTreeCommand([this] { MoveSelectionLeft(m_ovp); }); })
+        ->setIcon(icon(QStyle::SP_ArrowLeft));
+    addCommand("actMoveRight", tr("向右移动选择"),
+               [this] { runTreeCommand([this] { MoveSelectionRight(m_ovp); }); })
+        ->setIcon(icon(QStyle::SP_ArrowRight));
+    addCommand("actMoveRightHeading", tr("移动到右侧并添加标题"),
+               [this] { runTreeCommand([this] { MoveSelectionRightUnderHeading(m_ovp); }); })
+        ->setIcon(icon(QStyle::SP_FileDialogNewFolder));
+    addCommand("actSortFirst", tr("第一级子项"), [this] { sortCurrent(false); });
+    addCommand("actSortAll", tr("所有子项"), [this] { sortCurrent(true); });
+    addCommand("actExpandAll", tr("全部展开"), [this] { expandAll(true); });
+    addCommand("actCollapseAll", tr("全部关闭"), [this] { expandAll(false); });
+}
+
+void TfrmMain::createMenus()
+{
+    const auto act = [this](const char *name) {
+        return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    QMenu *file = menuBar()->addMenu(tr("文件"));
+    QMenu *newMenu = file->addMenu(tr("新建项目"));
+    // Creating projects comes with the new-project wizard.
+    newMenu->setEnabled(false);
+    newMenu->addActions({act("actNewBlank"), act("actNewFromHtml"), act("actNewFromChm")});
+    file->addAction(act("actOpen"));
+    file->addAction(act("actSave"));
+    file->addAction(act("actSaveAs"));
+    file->addAction(act("actClose"));
+    file->addSeparator();
+    m_recentMenu = file->addMenu(tr("最近使用的项目"));
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    file->addSeparator();
+    file->addAction(act("actExit"));
+
+    QMenu *topics = menuBar()->addMenu(tr("主题"));
+    topics->setObjectName(QStringLiteral("mnuTopics"));
+    QMenu *add = topics->addMenu(tr("添加新项目"));
+    add->addActions({act("actAddBefore"), act("actAddAfter"), act("actAddChild"), act("actAddEnd")});
+    topics->addAction(act("actDelete"));
+    topics->addSeparator();
+    topics->addActions({act("actMoveUp"), act("actMoveDown"), act("actMoveLeft"),
+                        act("actMoveRight"), act("actMoveRightHeading")});
+    topics->addSeparator();
+    QMenu *sort = topics->addMenu(tr("排序"));
+    sort->addActions({act("actSortFirst"), act("actSortAll")});
+    topics->addAction(act("actExpandAll"));
+    topics->addAction(act("actCollapseAll"));
+
+    m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose")};
+}
+
+void TfrmMain::createToolBars()
+{
+    const auto act = [this](const char *name) {
+        return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    QToolBar *project = addToolBar(tr("项目"));
+    project->setObjectName(QStringLiteral("tbProject"));
+    project->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto *newButton = new QAction(style()->standardIcon(QStyle::SP_FileIcon), tr("新建"), this);
+    newButton->setEnabled(false);
+    project->addAction(newButton);
+    project->addAction(act("actOpen"));
+    if (auto *openButton = qobject_cast<QToolButton *>(project->widgetForAction(act("actOpen")))) {
+        openButton->setMenu(m_recentMenu);
+        openButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    project->addAction(act("actSave"));
+
+    QToolBar *tree = addToolBar(tr("主题"));
+    tree->setObjectName(QStringLiteral("tbTree"));
+    tree->addActions({act("actDelete"), act("actMoveUp"), act("actMoveDown"), act("actMoveLeft"),
+                      act("actMoveRight"), act("actMoveRightHeading")});
+}
+
+void TfrmMain::runTreeCommand(const std::function<void()> &command)
+{
+    command();
+    syncExpansion();
+    if (TopicNode *current = CurrentNode(m_ovp))
+        m_tree->scrollTo(m_ovp.TreeView().indexOf(current));
+    onCurrentChanged();
+}
+
+void TfrmMain::addTopic(int mode)
+{
+    AddTopicsRequest request;
+    TopicNode *current = CurrentNode(m_ovp);
+    request.tab = current ? SectionRoot(current)->row() : 0;
+    request.mode = InsertMode(mode);
+    request.type = AddItemType::NewBlankPage;
+    runTreeCommand([&] {
+        const AddTopicsResult result = AddTopics(m_ovp, request);
+        // New nodes must be seen: open their parents.
+        for (TopicNode *node : result.added) {
+            for (TopicNode *parent = node->parent(); parent && parent != m_ovp.TreeView().invisibleRoot();
+                 parent = parent->parent())
+                SetNodeExpanded(m_ovp, parent, true);
+        }
+    });
+}
+
+void TfrmMain::deleteSelection()
+{
+    if (CollectTopSelection(m_ovp).isEmpty())
+        return;
+    const bool confirmed = AskYesNo(tr("Are you sure to delete the selections?"));
+    runTreeCommand([&] { DeleteSelection(m_ovp, confirmed); });
+}
+
+void TfrmMain::sortCurrent(bool allLevels)
+{
+    TopicNode *current = CurrentNode(m_ovp);
+    if (!current)
+        return;
+    runTreeCommand([&] { SortChildren(m_ovp, current, allLevels); });
+}
+
+void TfrmMain::expandAll(bool expanded)
+{
+    runTreeCommand([&] { SetTreeExpanded(m_ovp, expanded); });
+}
+
+// The view follows the nodes' expanded state, which the core keeps because
+// the pictures depend on it.
+void TfrmMain::syncExpansion()
+{
+    m_syncingExpansion = true;
+    const TopicTreeModel &model = m_ovp.TreeView();
+    model.forEachNode([&](TopicNode *node, int) {
+        if (node->hasChildren())
+            m_tree->setExpanded(model.indexOf(node), node->expanded);
+    });
+    m_syncingExpansion = false;
+}
+
+void TfrmMain::onViewExpanded(const QModelIndex &index, bool expanded)
+{
+    if (m_syncingExpansion)
+        return;
+    if (TopicNode *node = m_ovp.TreeView().nodeAt(index))
+        SetNodeExpanded(m_ovp, node, expanded);
+}
+
+void TfrmMain::onCurrentChanged()
+{
+    const TreeCommandState state = TreeCommandsFor(m_ovp);
+    m_topicBar->ShowNode(state.multiSelection ? nullptr : CurrentNode(m_ovp));
+    UpdateTreeCommands();
+}
+
+void TfrmMain::UpdateTreeCommands()
+{
+    const bool open = !m_ovp.IsClosed;
+    const TreeCommandState state = TreeCommandsFor(m_ovp);
+    const TopicNode *current = CurrentNode(m_ovp);
+    const auto enable = [this, open](const char *name, bool on) {
+        if (auto *action = findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            action->setEnabled(open && on);
+    };
+    const bool rootAdd = state.addToTocVisible || state.addPageVisible || state.addTemplateVisible;
+    enable("actAddBefore", state.addBeforeVisible);
+    enable("actAddAfter", state.addAfterVisible);
+    enable("actAddChild", state.addChildVisible);
+    enable("actAddEnd", state.addEndVisible || rootAdd);
+    enable("actDelete", state.selectionCommandsEnabled);
+    for (const char *name :
+         {"actMoveUp", "actMoveDown", "actMoveLeft", "actMoveRight", "actMoveRightHeading"})
+        enable(name, state.selectionCommandsEnabled);
+    const bool sortable = current && current->hasChildren();
+    enable("actSortFirst", sortable);
+    enable("actSortAll", sortable);
+    enable("actExpandAll", true);
+    enable("actCollapseAll", true);
+}
+
+void TfrmMain::UpdateCaption()
+{
+    QString caption = ProductName() + QLatin1Char(' ') + VersionText();
+    if (!m_ovp.IsClosed)
+        caption += QStringLiteral(" - ") + QFileInfo(m_ovp.ProjectFilename).fileName();
+    setWindowTitle(caption);
+}
+
+void TfrmMain::UpdateProjectControls(bool closed)
+{
+    for (QAction *action : std::as_const(m_projectActions))
+        action->setEnabled(!closed);
+    m_tree->setEnabled(!closed);
+    UpdateTreeCommands();
+}
+
+bool TfrmMain::OpenProject()
+{
+    const QString fileName = ChooseOpenFile();
+    if (fileName.isEmpty())
+        return false;
+    if (!fileName.endsWith(QStringLiteral(".ovp"), Qt::CaseInsensitive)) {
+        ShowError(tr("%1 is not an Orivel project (*.ovp).").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    return OpenProjectFile(fileName);
+}
+
+bool TfrmMain::OpenProjectFile(const QString &fileName)
+{
+    if (!CloseProject())
+        return false;
+    const QString file = QFileInfo(fileName).absoluteFilePath();
+    if (!QFileInfo::exists(file)) {
+        ShowError(QDir::toNativeSeparators(file) + tr(" doesn't exist!"));
+        return false;
+    }
+    m_ovp.Clear();
+    const FileResult read = m_ovp.ReadFromIni(file);
+    if (!read.ok()) {
+        m_ovp.Clear();
+        ShowError(read.error());
+        return false;
+    }
+    m_ovp.IsClosed = false;
+    UpdateProjectControls(false);
+    syncExpansion();
+    UpdateCaption();
+    onCurrentChanged();
+    return true;
+}
+
+bool TfrmMain::SaveProject()
+{
+    if (m_ovp.IsClosed)
+        return false;
+    if (m_ovp.IsNew)
+        return SaveProjectAs();
+    const FileResult saved = m_ovp.Save();
+    if (!saved.ok()) {
+        ShowError(saved.error());
+        return false;
+    }
+    UpdateCaption();
+    return true;
+}
+
+bool TfrmMain::SaveProjectAs()
+{
+    if (m_ovp.IsClosed)
+        return false;
+    const QFileInfo current(m_ovp.ProjectFilename);
+    const QString preset = m_ovp.IsNew
+        ? QDir(m_ovp.RootDir).filePath(QStringLiteral("unnamed.ovp"))
+        : current.dir().filePath(QStringLiteral("copy of ") + current.fileName());
+    QString fileName = ChooseSaveFile(preset);
+    if (fileName.isEmpty())
+        return false;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".ovp");
+    if (m_ovp.IsNew && m_ovp.CompiledFile == QStringLiteral("unnamed.chm"))
+        m_ovp.CompiledFile = QFileInfo(fileName).completeBaseName() + QStringLiteral(".chm");
+    // The project keeps its old name when the new file cannot be written.
+    const FileResult saved = m_ovp.SaveToIni(fileName);
+    if (!saved.ok()) {
+        ShowError(saved.error());
+        return false;
+    }
+    m_ovp.ProjectFilename = fileName;
+    m_ovp.IsNew = false;
+    UpdateCaption();
+    return true;
+}
+
+bool TfrmMain::CloseProject()
+{
+    if (m_ovp.IsClosed)
+        return true;
+    if (m_ovp.ProjectChanged) {
+        const QMessageBox::StandardButton answer = AskYesNoCancel(tr("项目已更改.\n您要保存更改吗?"));
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes && !SaveProject())
+            return false;
+    }
+    if (!m_ovp.IsNew)
+        RememberRecent();
+    m_topicBar->ShowNode(nullptr);
+    m_ovp.Clear();
+    m_ovp.IsClosed = true;
+    UpdateProjectControls(true);
+    UpdateCaption();
+    return true;
+}
+
+void TfrmMain::RememberRecent()
+{
+    QSettings settings;
+    AddRecentProject(settings, m_ovp.ProjectFilename);
+    LoadRecentMenu();
+}
+
+void TfrmMain::LoadRecentMenu()
+{
+    m_recentMenu->clear();
+    const QSettings settings;
+    for (const QString &file : LoadRecentProjects(settings)) {
+        QAction *entry = m_recentMenu->addAction(CollapseMyDocuments(QDir::toNativeSeparators(file)));
+        connect(entry, &QAction::triggered, this, [this, file] { OpenProjectFile(file); });
+    }
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+}
+
+void TfrmMain::LoadWindowState()
+{
+    const QSettings settings;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1920, 1080);
+    const WindowState state = Orivel::LoadWindowState(settings, screenSize);
+    resize(state.width, state.height);
+    move(state.left, state.top);
+    m_splitter->setSizes({state.navWidth, qMax(1, state.width - state.navWidth)});
+    m_showBorder = state.showBorder;
+    m_showDetail = state.showDetail;
+    if (state.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMain::SaveWindowState()
+{
+    WindowState state;
+    state.maximized = isMaximized();
+    const QRect normal = state.maximized ? normalGeometry() : QRect(pos(), size());
+    state.left = normal.x();
+    state.top = normal.y();
+    state.width = normal.width();
+    state.height = normal.height();
+    state.navWidth = NavWidth();
+    state.showBorder = m_showBorder;
+    state.showDetail = m_showDetail;
+    QSettings settings;
+    Orivel::SaveWindowState(settings, state);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!CloseProject()) {
+        event->ignore();
+        return;
+    }
+    SaveWindowState();
+    event->accept();
+}
+
+} // namespace Orivel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "project/ovp.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QSplitter;
+class QTreeView;
+
+namespace Orivel {
+
+class TopicBar;
+
+// The main window: the topic tree on the left, the current topic's fields on
+// the right, the project and tree commands in menus and toolbars. The
+// project and its tree operations live in the core; the window only calls
+// them and shows the result.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    TOvp &Ovp() { return m_ovp; }
+    QTreeView *TopicTree() const { return m_tree; }
+    TopicBar *Fields() const { return m_topicBar; }
+    int NavWidth() const;
+
+    // Project commands; each returns whether it was carried out.
+    bool OpenProject();
+    bool OpenProjectFile(const QString &fileName);
+    bool SaveProject();
+    bool SaveProjectAs();
+    bool CloseProject();
+
+    // What the commands ask the user; tests put their answers here.
+    std::function<QMessageBox::StandardButton(const QString &question)> AskYesNoCancel;
+    std::function<bool(const QString &question)> AskYesNo;
+    std::function<void(const QString &message)> ShowError;
+    std::function<QString()> ChooseOpenFile;
+    std::function<QString(const QString &preset)> ChooseSaveFile;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    QAction *addCommand(const char *name, const QString &text, const std::function<void()> &run);
+    void runTreeCommand(const std::function<void()> &command);
+    void addTopic(int mode);
+    void sortCurrent(bool allLevels);
+    void expandAll(bool expanded);
+    void deleteSelection();
+    void syncExpansion();
+    void onCurrentChanged();
+    void onViewExpanded(const QModelIndex &index, bool expanded);
+    void UpdateCaption();
+    void UpdateProjectControls(bool closed);
+    void UpdateTreeCommands();
+    void LoadRecentMenu();
+    void RememberRecent();
+    void LoadWindowState();
+    void SaveWindowState();
+
+    TOvp m_ovp;
+    QTreeView *m_tree = nullptr;
+    TopicBar *m_topicBar = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QList<QAction *> m_projectActions;
+    bool m_syncingExpansion = false;
+    // Editor display flags, kept for the editor that is still to come.
+    bool m_showBorder = true;
+    bool m_showDetail = false;
+};
+
+} // namespace Orivel

@@ -1,0 +1,318 @@
+// The main window over the offscreen platform: opening, tree commands,
+// closing questions, the caption, the remembered state and recent projects.
+
+#include "workspace/mainwindow/mainwindow.h"
+#include "workspace/mainwindow/recentprojects.h"
+#include "workspace/mainwindow/topicbar.h"
+#include "workspace/mainwindow/windowstate.h"
+#include "workspace/programtexts.h"
+#include "workspace/tree/treeselection.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+using namespace Orivel;
+
+namespace {
+
+QString sampleProject()
+{
+    return QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp");
+}
+
+QString caption()
+{
+    return ProductName() + QLatin1Char(' ') + VersionText();
+}
+
+// A fresh settings store per test, and a window whose questions are answered
+// by the test.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        window.AskYesNoCancel = [this](const QString &question) {
+            questions.append(question);
+            return answer;
+        };
+        window.AskYesNo = [](const QString &) { return true; };
+        window.ShowError = [this](const QString &message) { errors.append(message); };
+    }
+
+    // The sample project copied, so that saving leaves the source alone.
+    QString sampleCopy()
+    {
+        const QString target = folder.filePath(QStringLiteral("sample.ovp"));
+        QFile::copy(sampleProject(), target);
+        return target;
+    }
+
+    QAction *action(const char *name)
+    {
+        return window.findChild<QAction *>(QLatin1String(name));
+    }
+
+    int topicCount()
+    {
+        int count = 0;
+        window.Ovp().TreeView().forEachNode([&](TopicNode *node, int) {
+            if (!node->data.isSectionRoot())
+                ++count;
+        });
+        return count;
+    }
+
+    QTemporaryDir folder;
+    TfrmMain window;
+    QStringList questions;
+    QStringList errors;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+};
+
+TEST_F(MainWindowTest, OpensTheSampleAndShowsEveryTopic)
+{
+    window.show();
+    EXPECT_EQ(window.windowTitle(), caption());
+    EXPECT_FALSE(action("actSave")->isEnabled());
+    EXPECT_FALSE(action("actMoveUp")->isEnabled());
+
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(window.windowTitle(), caption() + QStringLiteral(" - sample.ovp"));
+    EXPECT_FALSE(window.Ovp().ProjectChanged);
+    EXPECT_TRUE(action("actSave")->isEnabled());
+    EXPECT_GT(topicCount(), 10);
+
+    action("actExpandAll")->trigger();
+    QTreeView *tree = window.TopicTree();
+    EXPECT_EQ(tree->model(), &window.Ovp().TreeView());
+    EXPECT_EQ(tree->selectionModel(), &window.Ovp().Selection());
+    int shown = 0;
+    window.Ovp().TreeView().forEachNode([&](TopicNode *node, int) {
+        const QModelIndex index = window.Ovp().TreeView().indexOf(node);
+        EXPECT_FALSE(tree->visualRect(index).isEmpty()) << node->caption.toStdString();
+        ++shown;
+    });
+    EXPECT_EQ(shown, topicCount() + 3);
+}
+
+TEST_F(MainWindowTest, CurrentTopicFillsTheTopicBar)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TopicNode *first = window.Ovp().tnTableOfContents->child(0);
+    SelectNodes(window.Ovp(), {first});
+    EXPECT_EQ(window.Fields()->TitleEdit()->text(), first->caption);
+    EXPECT_EQ(window.Fields()->UrlEdit()->text(), first->data.Url);
+    EXPECT_TRUE(window.Fields()->TitleEdit()->isReadOnly());
+}
+
+TEST_F(MainWindowTest, TreeCommandsChangeTheModelAndMarkTheProject)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TopicNode *toc = window.Ovp().tnTableOfContents;
+    ASSERT_GE(toc->childCount(), 2);
+    TopicNode *first = toc->child(0);
+    SelectNodes(window.Ovp(), {first});
+    ASSERT_TRUE(action("actMoveDown")->isEnabled());
+    action("actMoveDown")->trigger();
+    EXPECT_EQ(toc->child(1), first);
+    EXPECT_TRUE(window.Ovp().ProjectChanged);
+
+    const int before = topicCount();
+    action("actAddAfter")->trigger();
+    EXPECT_EQ(topicCount(), before + 1);
+    action("actDelete")->trigger();
+    EXPECT_EQ(topicCount(), before);
+
+    // Section roots never move: the selection commands are off for them.
+    SelectNodes(window.Ovp(), {toc});
+    EXPECT_FALSE(action("actMoveUp")->isEnabled());
+    EXPECT_TRUE(action("actAddEnd")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ClosingAChangedProjectAsks)
+{
+    const QString file = sampleCopy();
+    ASSERT_TRUE(window.OpenProjectFile(file));
+    SelectNodes(window.Ovp(), {window.Ovp().tnTableOfContents->child(0)});
+    action("actMoveDown")->trigger();
+
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("项目已更改.\n您要保存更改吗?")});
+    EXPECT_FALSE(window.Ovp().IsClosed);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Width"))) << "state written on a refused close";
+
+    const QString moved = window.Ovp().tnTableOfContents->child(1)->caption;
+    answer = QMessageBox::Yes;
+    EXPECT_TRUE(window.CloseProject());
+    EXPECT_TRUE(window.Ovp().IsClosed);
+    EXPECT_EQ(window.windowTitle(), caption());
+    EXPECT_EQ(LoadRecentProjects(QSettings()), QStringList{file});
+
+    // The answer Yes saved the change.
+    ASSERT_TRUE(window.OpenProjectFile(file));
+    EXPECT_EQ(window.Ovp().tnTableOfContents->child(1)->caption, moved);
+}
+
+TEST_F(MainWindowTest, AnsweringNoDropsTheChange)
+{
+    const QString file = sampleCopy();
+    ASSERT_TRUE(window.OpenProjectFile(file));
+    const QString first = window.Ovp().tnTableOfContents->child(0)->caption;
+    SelectNodes(window.Ovp(), {window.Ovp().tnTableOfContents->child(0)});
+    action("actMoveDown")->trigger();
+    answer = QMessageBox::No;
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("Width")));
+    ASSERT_TRUE(window.OpenProjectFile(file));
+    EXPECT_EQ(window.Ovp().tnTableOfContents->child(0)->caption, first);
+}
+
+TEST_F(MainWindowTest, AnUnreadableProjectLeavesTheWindowWithoutProject)
+{
+    const QString missing = folder.filePath(QStringLiteral("gone.ovp"));
+    EXPECT_FALSE(window.OpenProjectFile(missing));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral(" doesn't exist!")));
+    EXPECT_TRUE(window.Ovp().IsClosed);
+    EXPECT_EQ(window.windowTitle(), caption());
+    EXPECT_FALSE(action("actSave")->isEnabled());
+    // Still usable: a good project opens afterwards.
+    EXPECT_TRUE(window.OpenProjectFile(sampleProject()));
+}
+
+TEST_F(MainWindowTest, SaveAsWritesTheNewFileAndKeepsTheOldNameOnFailure)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleCopy()));
+    QString preset;
+    const QString target = folder.filePath(QStringLiteral("other"));
+    window.ChooseSaveFile = [&](const QString &offered) {
+        preset = offered;
+        return target;
+    };
+    EXPECT_TRUE(window.SaveProjectAs());
+    EXPECT_EQ(QFileInfo(preset).fileName(), QStringLiteral("copy of sample.ovp"));
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral(".ovp")));
+    EXPECT_EQ(window.windowTitle(), caption() + QStringLiteral(" - other.ovp"));
+
+    window.ChooseSaveFile = [&](const QString &) {
+        return folder.filePath(QStringLiteral("no/such/folder/x.ovp"));
+    };
+    EXPECT_FALSE(window.SaveProjectAs());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(QFileInfo(window.Ovp().ProjectFilename).fileName(), QStringLiteral("other.ovp"));
+}
+
+TEST_F(MainWindowTest, ScreenshotWithTheSample)
+{
+    QSettings settings;
+    SaveWindowState(settings, {60, 40, 720, 1100, 300, false, true, false});
+    TfrmMain shot;
+    shot.show();
+    ASSERT_TRUE(shot.OpenProjectFile(sampleProject()));
+    SelectNodes(shot.Ovp(), {shot.Ovp().tnTableOfContents->child(0)});
+    QApplication::processEvents();
+    EXPECT_EQ(shot.NavWidth(), 300);
+    EXPECT_TRUE(shot.grab().save(QStringLiteral("/tmp/mainwindow.png")));
+}
+
+struct StateCase
+{
+    const char *name;
+    QList<std::pair<const char *, int>> stored;
+    WindowState expected;
+};
+
+TEST(WindowStateTest, ReadRules)
+{
+    const QList<std::pair<const char *, int>> all = {{"Left", 100}, {"Top", 80},
+        {"Height", 800}, {"Width", 1000}, {"NavWidth", 250}, {"Maximized", 0}};
+    const auto with = [&](const char *key, int value) {
+        auto values = all;
+        for (auto &entry : values)
+            if (!qstrcmp(entry.first, key))
+                entry.second = value;
+        return values;
+    };
+    auto without = all;
+    without.removeLast();
+    const StateCase cases[] = {
+        {"as stored", all, {100, 80, 800, 1000, 250, false, true, false}},
+        {"negative left", with("Left", -50), {0, 80, 800, 1000, 250, false, true, false}},
+        {"left beyond screen", with("Left", 1500), {1002, 80, 800, 1000, 250, false, true, false}},
+        {"top beyond screen", with("Top", 900), {100, 380, 800, 1000, 250, false, true, false}},
+        {"narrow", with("Width", 917), {100, 80, 800, 918, 250, false, true, false}},
+        {"low", with("Height", 699), {100, 80, 700, 1000, 250, false, true, false}},
+        {"maximised", with("Maximized", 1), {100, 80, 800, 1000, 250, true, true, false}},
+        {"one value missing", without, {50, 50, 650, 900, 270, true, true, false}},
+    };
+    for (const StateCase &c : cases) {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        for (const auto &[key, value] : c.stored)
+            settings.setValue(QLatin1String(key), value);
+        EXPECT_EQ(LoadWindowState(settings, QSize(1920, 1080)), c.expected) << c.name;
+    }
+}
+
+TEST(WindowStateTest, SavedStateReadsBack)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const WindowState state{120, 90, 760, 1200, 0, true, false, true};
+    SaveWindowState(settings, state);
+    WindowState expected = state;
+    expected.navWidth = 1; // a collapsed panel is stored as 1
+    EXPECT_EQ(LoadWindowState(settings, QSize(1920, 1080)), expected);
+}
+
+TEST(RecentProjectsTest, NewestFirstWithoutCaseDuplicatesAtMostTen)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    QStringList files;
+    for (int i = 0; i < 12; ++i) {
+        files.append(dir.filePath(QStringLiteral("p%1.ovp").arg(i)));
+        QFile file(files.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const QString &file : files)
+        AddRecentProject(settings, file);
+    AddRecentProject(settings, files.at(5).toUpper());
+    const QStringList recent = LoadRecentProjects(settings);
+    // The upper-case name is not on disk, so it is stored but not shown.
+    EXPECT_EQ(settings.value(QStringLiteral("RecentFilesCount")).toInt(), 10);
+    EXPECT_EQ(settings.value(QStringLiteral("RecentFile1")).toString(), files.at(5).toUpper());
+    ASSERT_EQ(recent.size(), 9);
+    EXPECT_EQ(recent.first(), files.at(11));
+    EXPECT_FALSE(recent.contains(files.at(5)));
+
+    QFile::remove(files.at(11));
+    EXPECT_EQ(LoadRecentProjects(settings).first(), files.at(10));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Each run gets its own settings store.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QuenridTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("OrivelTest"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -47,5 +47,8 @@ private:
 // Folds a closed child into its parent: text, HTML (with the child's own tags
 // when withTags), block and character counts. A hidden parent counts nothing.
 void MergeIntoParent(const THtmlTag &child, THtmlTag &parent, bool withTags);
+// The same for a child that is freed next: its texts are moved rather than
+// copied when they are the larger part, so closing a deep nesting stays linear.
+void MergeIntoParent(THtmlTag &&child, THtmlTag &parent, bool withTags);
 
 } // namespace Orivel

@@ -120,3 +120,29 @@ TEST(HtmlTagStack, MergeAndCount)
     ASSERT_EQ(tags.Count(), 1);
     EXPECT_EQ(tags[0]->Name, QStringLiteral("0"));
 }
+
+TEST(HtmlTagStack, MergeTakingTheChildMatchesTheCopyingMerge)
+{
+    const auto make = [](const char *start, const char *inner, const char *tail, int count) {
+        THtmlTag tag;
+        tag.Start = QString::fromUtf8(start);
+        tag.Inner = QString::fromUtf8(inner);
+        tag.Tail = QString::fromUtf8(tail);
+        tag.InnerText = tag.Inner;
+        tag.CharCount = count;
+        return tag;
+    };
+    // Parent text shorter and longer than the child's, with and without tags.
+    for (const char *parentInner : {"p", "a much longer parent text"}) {
+        for (const bool withTags : {true, false}) {
+            THtmlTag copied = make("<div>", parentInner, "</div>", 3);
+            THtmlTag moved = copied;
+            THtmlTag child = make("<td>", "child text", "</td>", 9);
+            MergeIntoParent(child, copied, withTags);
+            MergeIntoParent(std::move(child), moved, withTags);
+            EXPECT_EQ(moved.Inner, copied.Inner);
+            EXPECT_EQ(moved.InnerText, copied.InnerText);
+            EXPECT_EQ(moved.CharCount, 12);
+        }
+    }
+}

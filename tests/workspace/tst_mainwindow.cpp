@@ -4,6 +4,7 @@
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/topicbar.h"
+#include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/windowstate.h"
 #include "workspace/programtexts.h"
 #include "workspace/tree/treeselection.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -138,6 +141,80 @@ TEST_F(MainWindowTest, TreeCommandsChangeTheModelAndMarkTheProject)
     SelectNodes(window.Ovp(), {toc});
     EXPECT_FALSE(action("actMoveUp")->isEnabled());
     EXPECT_TRUE(action("actAddEnd")->isEnabled());
+}
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral("(off)")));
+    }
+    delete menu;
+    return texts;
+}
+
+TEST_F(MainWindowTest, ContextMenuItemsFollowTheNodeKind)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TOvp &ovp = window.Ovp();
+    SelectNodes(ovp, {ovp.tnTableOfContents->child(0)});
+    EXPECT_EQ(menuTexts(window.CreateContextMenu()),
+              QStringList({QStringLiteral("添加之前"), QStringLiteral("添加之后"),
+                           QStringLiteral("添加子"), QStringLiteral("添加结束"),
+                           QStringLiteral("删除"), QStringLiteral("更改标题"),
+                           QStringLiteral("扩展"), QStringLiteral("关闭"), QStringLiteral("排序")}));
+    SelectNodes(ovp, {ovp.tnTemplates});
+    EXPECT_EQ(menuTexts(window.CreateContextMenu()),
+              QStringList({QStringLiteral("添加模板..."), QStringLiteral("删除(off)"),
+                           QStringLiteral("更改标题(off)"), QStringLiteral("扩展"),
+                           QStringLiteral("关闭"), QStringLiteral("排序")}));
+}
+
+TEST_F(MainWindowTest, RenamingInPlaceChangesTheTitleButNeverARoot)
+{
+    window.show();
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TOvp &ovp = window.Ovp();
+    TopicNode *first = ovp.tnTableOfContents->child(0);
+    SelectNodes(ovp, {first});
+    window.findChild<QAction *>(QStringLiteral("actRename"))->trigger();
+    auto *editor = window.TopicTree()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Hello"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits and closes its editor through queued calls.
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first->caption, QStringLiteral("Hello"));
+    EXPECT_EQ(window.Fields()->TitleEdit()->text(), QStringLiteral("Hello"));
+    EXPECT_TRUE(ovp.ProjectChanged);
+
+    SelectNodes(ovp, {ovp.tnTableOfContents});
+    window.TopicTree()->edit(ovp.TreeView().indexOf(ovp.tnTableOfContents));
+    EXPECT_EQ(window.TopicTree()->viewport()->findChild<QLineEdit *>(), nullptr);
+}
+
+TEST_F(MainWindowTest, TemplateHintsNameTheOutputsTheyServe)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TOvp &ovp = window.Ovp();
+    ASSERT_GE(ovp.tnTemplates->childCount(), 1);
+    for (int row = 0; row < ovp.tnTemplates->childCount(); ++row) {
+        TopicNode *node = ovp.tnTemplates->child(row);
+        const bool html = node->data.Url.compare(ovp.HtmlHelpTemplate, Qt::CaseInsensitive) == 0;
+        const bool web = node->data.Url.compare(ovp.WebHelpTemplate, Qt::CaseInsensitive) == 0;
+        const QString expected = html && web ? QStringLiteral("For HTML Help and Web Help")
+            : html                          ? QStringLiteral("For HTML Help")
+            : web                           ? QStringLiteral("For Web Help")
+                                            : QString();
+        EXPECT_EQ(TopicTreeDelegate::TemplateHint(ovp.TreeView().indexOf(node)), expected);
+    }
+    // A template used by neither output has no hint.
+    ovp.HtmlHelpTemplate = ovp.WebHelpTemplate = QStringLiteral("elsewhere.htm");
+    ovp.SetIcon();
+    EXPECT_EQ(TopicTreeDelegate::TemplateHint(ovp.TreeView().indexOf(ovp.tnTemplates->child(0))),
+              QString());
 }
 
 TEST_F(MainWindowTest, ClosingAChangedProjectAsks)

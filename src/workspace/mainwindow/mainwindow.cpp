@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
@@ -67,9 +68,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setItemDelegate(new TopicTreeDelegate(m_ovp, m_tree));
     m_tree->setUniformRowHeights(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->setToolTip(
-        tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select"));
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, &TfrmMain::showContextMenu);
+    m_tree->installEventFilter(this);
 
     m_topicBar = new TopicBar;
     auto *right = new QWidget;
@@ -92,6 +94,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
             &TfrmMain::onCurrentChanged);
     connect(&m_ovp.Selection(), &QItemSelectionModel::selectionChanged, this,
             &TfrmMain::onCurrentChanged);
+    // A title renamed in place shows in the title box at once.
+    connect(&m_ovp.TreeView(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (!TreeCommandsFor(m_ovp).multiSelection)
+            onCurrentChanged();
+    });
     connect(m_tree, &QTreeView::expanded, this,
             [this](const QModelIndex &index) { onViewExpanded(index, true); });
     connect(m_tree, &QTreeView::collapsed, this,
@@ -160,10 +167,21 @@ void TfrmMain::createActions()
     addCommand("actMoveRightHeading", tr("移动到右侧并添加标题"),
                [this] { runTreeCommand([this] { MoveSelectionRightUnderHeading(m_ovp); }); })
         ->setIcon(icon(QStyle::SP_FileDialogNewFolder));
+    addCommand("actAddToToc", tr("页面添加到 TOC..."), [this] { addTopic(int(InsertMode::End)); });
+    addCommand("actAddPage", tr("添加页面..."), [this] { addTopic(int(InsertMode::End)); });
+    addCommand("actAddTemplate", tr("添加模板..."), [this] { addTopic(int(InsertMode::End)); });
+    addCommand("actAddNew", tr("添加新项目"), [this] { addTopic(int(InsertMode::After)); })
+        ->setIcon(icon(QStyle::SP_FileDialogNewFolder));
+    addCommand("actDeleteItem", tr("删除"), [this] { deleteSelection(); });
+    addCommand("actRename", tr("更改标题"), [this] { renameCurrent(); });
+    addCommand("actExpandBranch", tr("扩展"), [this] { expandBranch(true); });
+    addCommand("actCollapseBranch", tr("关闭"), [this] { expandBranch(false); });
     addCommand("actSortFirst", tr("第一级子项"), [this] { sortCurrent(false); });
     addCommand("actSortAll", tr("所有子项"), [this] { sortCurrent(true); });
-    addCommand("actExpandAll", tr("全部展开"), [this] { expandAll(true); });
-    addCommand("actCollapseAll", tr("全部关闭"), [this] { expandAll(false); });
+    addCommand("actExpandAll", tr("全部展开"), [this] { expandAll(true); })
+        ->setIcon(icon(QStyle::SP_ToolBarVerticalExtensionButton));
+    addCommand("actCollapseAll", tr("全部关闭"), [this] { expandAll(false); })
+        ->setIcon(icon(QStyle::SP_ToolBarHorizontalExtensionButton));
 }
 
 void TfrmMain::createMenus()
@@ -191,6 +209,7 @@ void TfrmMain::createMenus()
     QMenu *add = topics->addMenu(tr("添加新项目"));
     add->addActions({act("actAddBefore"), act("actAddAfter"), act("actAddChild"), act("actAddEnd")});
     topics->addAction(act("actDelete"));
+    topics->addAction(act("actRename"));
     topics->addSeparator();
     topics->addActions({act("actMoveUp"), act("actMoveDown"), act("actMoveLeft"),
                         act("actMoveRight"), act("actMoveRightHeading")});
@@ -223,8 +242,11 @@ void TfrmMain::createToolBars()
 
     QToolBar *tree = addToolBar(tr("主题"));
     tree->setObjectName(QStringLiteral("tbTree"));
-    tree->addActions({act("actDelete"), act("actMoveUp"), act("actMoveDown"), act("actMoveLeft"),
-                      act("actMoveRight"), act("actMoveRightHeading")});
+    tree->addActions({act("actAddNew"), act("actDelete"), act("actMoveUp"), act("actMoveDown"),
+                      act("actMoveLeft"), act("actMoveRight"), act("actMoveRightHeading")});
+    tree->addSeparator();
+    tree->addActions({act("actExpandAll"), act("actCollapseAll")});
+    statusBar()->showMessage(QString());
 }
 
 void TfrmMain::runTreeCommand(const std::function<void()> &command)
@@ -252,6 +274,73 @@ void TfrmMain::addTopic(int mode)
                 SetNodeExpanded(m_ovp, parent, true);
         }
     });
+}
+
+void TfrmMain::expandBranch(bool expanded)
+{
+    if (TopicNode *current = CurrentNode(m_ovp))
+        runTreeCommand([&] { SetBranchExpanded(m_ovp, current, expanded); });
+}
+
+void TfrmMain::renameCurrent()
+{
+    if (CanRenameTopic(CurrentNode(m_ovp)))
+        m_tree->edit(m_ovp.Selection().currentIndex());
+}
+
+QMenu *TfrmMain::CreateContextMenu()
+{
+    const auto act = [this](const char *name) {
+        return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    const TreeCommandState state = TreeCommandsFor(m_ovp);
+    auto *menu = new QMenu(this);
+    const auto addIf = [&](const char *name, bool visible) {
+        if (visible)
+            menu->addAction(act(name));
+    };
+    addIf("actAddBefore", state.addBeforeVisible);
+    addIf("actAddAfter", state.addAfterVisible);
+    addIf("actAddChild", state.addChildVisible);
+    addIf("actAddEnd", state.addEndVisible);
+    addIf("actAddToToc", state.addToTocVisible);
+    addIf("actAddPage", state.addPageVisible);
+    addIf("actAddTemplate", state.addTemplateVisible);
+    menu->addSeparator();
+    menu->addAction(act("actDeleteItem"));
+    act("actDeleteItem")->setEnabled(state.deleteItemEnabled);
+    menu->addAction(act("actRename"));
+    act("actRename")->setEnabled(state.renameEnabled);
+    menu->addSeparator();
+    menu->addActions({act("actExpandBranch"), act("actCollapseBranch")});
+    QMenu *sort = menu->addMenu(tr("排序"));
+    sort->addActions({act("actSortFirst"), act("actSortAll")});
+    return menu;
+}
+
+void TfrmMain::showContextMenu(const QPoint &position)
+{
+    // The node under the pointer becomes the one the menu works on.
+    const QModelIndex index = m_tree->indexAt(position);
+    if (TopicNode *node = m_ovp.TreeView().nodeAt(index)) {
+        if (!m_ovp.Selection().isSelected(index))
+            SelectNodes(m_ovp, {node});
+    }
+    if (m_ovp.IsClosed)
+        return;
+    QMenu *menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_tree->viewport()->mapToGlobal(position));
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && event->type() == QEvent::FocusIn)
+        statusBar()->showMessage(
+            tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select"));
+    else if (watched == m_tree && event->type() == QEvent::FocusOut)
+        statusBar()->clearMessage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::deleteSelection()
@@ -298,8 +387,11 @@ void TfrmMain::onViewExpanded(const QModelIndex &index, bool expanded)
 
 void TfrmMain::onCurrentChanged()
 {
+    // Several topics, or a section root, leave the single-topic fields empty.
     const TreeCommandState state = TreeCommandsFor(m_ovp);
-    m_topicBar->ShowNode(state.multiSelection ? nullptr : CurrentNode(m_ovp));
+    const TopicNode *current = CurrentNode(m_ovp);
+    const bool single = current && !current->data.isSectionRoot() && !state.multiSelection;
+    m_topicBar->ShowNode(single ? current : nullptr);
     UpdateTreeCommands();
 }
 
@@ -317,7 +409,11 @@ void TfrmMain::UpdateTreeCommands()
     enable("actAddAfter", state.addAfterVisible);
     enable("actAddChild", state.addChildVisible);
     enable("actAddEnd", state.addEndVisible || rootAdd);
+    enable("actAddNew", current != nullptr);
     enable("actDelete", state.selectionCommandsEnabled);
+    enable("actRename", state.renameEnabled);
+    enable("actExpandBranch", current != nullptr);
+    enable("actCollapseBranch", current != nullptr);
     for (const char *name :
          {"actMoveUp", "actMoveDown", "actMoveLeft", "actMoveRight", "actMoveRightHeading"})
         enable(name, state.selectionCommandsEnabled);

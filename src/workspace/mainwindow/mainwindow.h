@@ -40,6 +40,10 @@ public:
     bool SaveProjectAs();
     bool CloseProject();
 
+    // The tree's context menu for the current node, its items shown by the
+    // node's kind. The caller owns the menu.
+    QMenu *CreateContextMenu();
+
     // What the commands ask the user; tests put their answers here.
     std::function<QMessageBox::StandardButton(const QString &question)> AskYesNoCancel;
     std::function<bool(const QString &question)> AskYesNo;
@@ -49,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
@@ -59,6 +64,9 @@ private:
     void addTopic(int mode);
     void sortCurrent(bool allLevels);
     void expandAll(bool expanded);
+    void expandBranch(bool expanded);
+    void renameCurrent();
+    void showContextMenu(const QPoint &position);
     void deleteSelection();
     void syncExpansion();
     void onCurrentChanged();

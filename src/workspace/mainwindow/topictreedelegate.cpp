@@ -3,7 +3,14 @@
 #include "project/ovp.h"
 #include "workspace/mainwindow/treepicturelist.h"
 
+#include "project/treepictures.h"
+#include "workspace/tree/treecommands.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 namespace Orivel {
 
@@ -42,8 +49,52 @@ void TopicTreeDelegate::initStyleOption(QStyleOptionViewItem *option,
     if (index.data(TopicTreeModel::KindRole).toInt() < 0)
         option->font.setBold(true);
     const QString url = index.data(TopicTreeModel::UrlRole).toString();
-    if (!url.isEmpty() && url.compare(m_ovp.DefaultTopic, Qt::CaseInsensitive) == 0)
+    const bool isTemplate = index.data(TopicTreeModel::KindRole).toInt() == TLeftTreeData::Template;
+    if (!isTemplate && !url.trimmed().isEmpty() && url.compare(m_ovp.DefaultTopic, Qt::CaseInsensitive) == 0)
         option->palette.setColor(QPalette::Text, Qt::red);
+}
+
+QWidget *TopicTreeDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index) const
+{
+    if (!CanRenameTopic(m_ovp.TreeView().nodeAt(index)))
+        return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void TopicTreeDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
+                                     const QModelIndex &index) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        RenameTopic(m_ovp, m_ovp.TreeView().nodeAt(index), edit->text());
+}
+
+bool TopicTreeDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                  const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip
+        || index.data(TopicTreeModel::KindRole).toInt() != TLeftTreeData::Template)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString hint = TemplateHint(index);
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), hint, view);
+    return true;
+}
+
+QString TopicTreeDelegate::TemplateHint(const QModelIndex &index)
+{
+    const bool html = index.data(TopicTreeModel::StatePictureRole).toInt()
+        == TreeStatePicture::ChmTemplate;
+    const bool web = index.data(TopicTreeModel::PictureRole).toInt() == TreePicture::WebHelpTemplate;
+    if (html && web)
+        return tr("For HTML Help and Web Help");
+    if (html)
+        return tr("For HTML Help");
+    if (web)
+        return tr("For Web Help");
+    return QString();
 }
 
 } // namespace Orivel

@@ -191,7 +191,7 @@ void ContentScanner::EmptyTag(int p)
         return;
     THtmlTag &element = At(Innermost());
     if (m_tagName.compare(QLatin1String("img"), Qt::CaseInsensitive) == 0 && !element.Hide
-        && !ImageTextName(m_tagAll).isEmpty()) {
+        && !IsNavigationImage(m_tagAll)) {
         element.CharCount += 150;
         m_openCount += 150;
     }

@@ -59,14 +59,31 @@ QString NormaliseBlockText(const QString &text)
     return decoded.mid(first, last - first + 1);
 }
 
-QString ImageTextName(const QString &tagText)
+namespace {
+
+QString ImageFileName(const QString &tagText)
 {
     const QString path = SlashToBackslash(GetTagAttribute(tagText, QStringLiteral("src")));
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
-    if (name.contains(QLatin1String("prev"), Qt::CaseInsensitive)
-        || name.contains(QLatin1String("next"), Qt::CaseInsensitive))
-        return QString();
-    return name;
+    return path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+bool IsArrowName(const QString &name)
+{
+    return name.contains(QLatin1String("prev"), Qt::CaseInsensitive)
+           || name.contains(QLatin1String("next"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString ImageTextName(const QString &tagText)
+{
+    const QString name = ImageFileName(tagText);
+    return IsArrowName(name) ? QString() : name;
+}
+
+bool IsNavigationImage(const QString &tagText)
+{
+    return IsArrowName(ImageFileName(tagText));
 }
 
 } // namespace Orivel

@@ -37,5 +37,7 @@ QString NormaliseBlockText(const QString &text);
 // The file name an image tag shows, or empty for a navigation arrow
 // (a name with "prev" or "next").
 QString ImageTextName(const QString &tagText);
+// Whether an image tag shows a navigation arrow.
+bool IsNavigationImage(const QString &tagText);
 
 } // namespace Orivel

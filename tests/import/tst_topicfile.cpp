@@ -155,6 +155,12 @@ TEST_F(TopicFileTest, DistillerTakesTheSmallestElementWithEnoughText)
         {"no element big enough gives the whole text", u8s("Hi <b>there</b> you"), u8s("Hi <b>there</b> you")},
         {"an unmatched end tag stays as text",
          u8s("<div>") + cell + u8s("</root>tail</div>"), u8s("<div>") + cell + u8s("</root>tail</div>")},
+        {"an image weighs 150 characters",
+         u8s("<div><p>") + Repeat("x", 60) + u8s("</p><img src=\"pics/logo.gif\"></div>tail"),
+         u8s("<div><p>") + Repeat("x", 60) + u8s("</p><img src=\"pics/logo.gif\"></div>")},
+        {"a navigation arrow weighs nothing",
+         u8s("<div><p>") + Repeat("x", 60) + u8s("</p><img src=\"pics/next.gif\"></div>tail"),
+         u8s("<div><p>") + Repeat("x", 60) + u8s("</p><img src=\"pics/next.gif\"></div>tail")},
         {"hidden text does not count",
          u8s("<div><p style=\"display: x;DISPLAY:NONE\">") + Repeat("h", 150) + u8s("</p>") + cell
              + u8s("</div>"),

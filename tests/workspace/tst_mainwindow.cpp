@@ -7,13 +7,17 @@
 #include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/windowstate.h"
 #include "workspace/programtexts.h"
+#include "workspace/tree/topicadding.h"
 #include "workspace/tree/treeselection.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -289,6 +293,57 @@ TEST_F(MainWindowTest, SaveAsWritesTheNewFileAndKeepsTheOldNameOnFailure)
     EXPECT_FALSE(window.SaveProjectAs());
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(QFileInfo(window.Ovp().ProjectFilename).fileName(), QStringLiteral("other.ovp"));
+}
+
+// A project of 100 headings with 19 topics each, saved into folder.
+QString largeProject(const QTemporaryDir &folder)
+{
+    TOvp ovp;
+    for (int h = 0; h < 100; ++h) {
+        TopicNode *heading = AddTopicNode(ovp, ovp.tnTableOfContents, QStringLiteral("Heading %1").arg(h),
+                                          QString(), 0, TLeftTreeData::NoPage, InsertMode::End, false);
+        for (int t = 0; t < 19; ++t)
+            AddTopicNode(ovp, heading, QStringLiteral("Topic %1.%2").arg(h).arg(t),
+                         QStringLiteral("p%1_%2.htm").arg(h).arg(t), 0, TLeftTreeData::NewPage,
+                         InsertMode::End, true);
+    }
+    ovp.SetIcon();
+    const QString file = folder.filePath(QStringLiteral("large.ovp"));
+    EXPECT_TRUE(ovp.SaveToIni(file).ok());
+    return file;
+}
+
+// Prints how long the window takes on a 2,000-topic project; the figures are
+// for reading, not for passing or failing.
+TEST_F(MainWindowTest, LargeProjectOpensWholeAndTakesBlockMoves)
+{
+    const QString file = largeProject(folder);
+    QElapsedTimer timer;
+    timer.start();
+    window.show();
+    ASSERT_TRUE(window.OpenProjectFile(file));
+    QApplication::processEvents();
+    const qint64 openMs = timer.restart();
+    EXPECT_EQ(topicCount(), 2000);
+
+    action("actExpandAll")->trigger();
+    QApplication::processEvents();
+    const qint64 expandMs = timer.restart();
+
+    TOvp &ovp = window.Ovp();
+    QList<TopicNode *> block;
+    for (int h = 10; h < 60; ++h)
+        block.append(ovp.tnTableOfContents->child(h));
+    SelectNodes(ovp, block);
+    action("actMoveUp")->trigger();
+    action("actMoveRight")->trigger();
+    QApplication::processEvents();
+    const qint64 moveMs = timer.restart();
+    EXPECT_EQ(topicCount(), 2000);
+    EXPECT_EQ(ovp.tnTableOfContents->child(8)->childCount(), 19 + 50);
+
+    std::cout << "[ timing ] 2000 topics: open " << openMs << " ms, expand all " << expandMs
+              << " ms, move 50 headings up and right " << moveMs << " ms" << std::endl;
 }
 
 TEST_F(MainWindowTest, ScreenshotWithTheSample)

@@ -79,10 +79,12 @@ int TChmTopicFile::SearchDown()
             TagName.clear();
             TagAll = QStringLiteral("<");
         } else if (c == QLatin1Char('>')) {
+            // A ">" in the text must not handle the previous tag again.
+            const bool endsTag = InTag;
             InTag = false;
             IsTagName = false;
             TagAll += c;
-            if (!TagName.isEmpty() && HandleDownTag())
+            if (endsTag && !TagName.isEmpty() && HandleDownTag())
                 return 0;
             TagAll.clear();
         } else if (InTag) {

@@ -94,6 +94,11 @@ TEST_F(TopicFileTest, SearchDownReturnsBlocksAndMovesTheHeaderMark)
     EXPECT_TRUE(topic->Text.isEmpty());
     EXPECT_EQ(topic->SamePointL, 56);
     EXPECT_GT(topic->i, topic->h);
+
+    auto stray = page(u8s("<p>x > y<p>"));
+    stray->IniticalizeTags();
+    stray->SearchDown();
+    EXPECT_EQ(stray->Text, u8s("x y"));
 }
 
 TEST_F(TopicFileTest, ImagesCountByFileNameExceptArrows)

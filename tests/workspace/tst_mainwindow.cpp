@@ -5,6 +5,7 @@
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/topicbar.h"
 #include "workspace/mainwindow/topictreedelegate.h"
+#include "workspace/mainwindow/topictreeview.h"
 #include "workspace/mainwindow/windowstate.h"
 #include "workspace/programtexts.h"
 #include "workspace/tree/topicadding.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -219,6 +221,68 @@ TEST_F(MainWindowTest, TemplateHintsNameTheOutputsTheyServe)
     ovp.SetIcon();
     EXPECT_EQ(TopicTreeDelegate::TemplateHint(ovp.TreeView().indexOf(ovp.tnTemplates->child(0))),
               QString());
+}
+
+TEST(DropZoneTest, ZonesOfARow)
+{
+    TOvp ovp;
+    TopicNode *topic = AddTopicNode(ovp, ovp.tnTableOfContents, QStringLiteral("A"), QString(), 0,
+                                    TLeftTreeData::NoPage, InsertMode::End, false);
+    const struct
+    {
+        int offset;
+        int height;
+        DropZone zone;
+    } cases[] = {{0, 16, DropZone::Before},  {3, 16, DropZone::Before}, {4, 16, DropZone::AsChild},
+                 {10, 16, DropZone::AsChild}, {11, 16, DropZone::After}, {15, 16, DropZone::After},
+                 {7, 32, DropZone::Before},  {8, 32, DropZone::AsChild}, {22, 32, DropZone::After}};
+    for (const auto &c : cases)
+        EXPECT_EQ(DropZoneAt(c.offset, c.height, topic), c.zone) << c.offset << '/' << c.height;
+    // A section root takes drops only as a child.
+    EXPECT_EQ(DropZoneAt(0, 16, ovp.tnTableOfContents), DropZone::AsChild);
+}
+
+TEST_F(MainWindowTest, DroppingMovesTheSelectionIntoTheZone)
+{
+    window.show();
+    ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    TOvp &ovp = window.Ovp();
+    QTreeView *tree = window.TopicTree();
+    TopicNode *toc = ovp.tnTableOfContents;
+    TopicNode *moving = toc->child(0);
+    TopicNode *target = toc->child(2);
+    SelectNodes(ovp, {moving});
+    const QRect row = tree->visualRect(ovp.TreeView().indexOf(target));
+
+    const auto drop = [&](QPoint at) {
+        QMimeData mime;
+        mime.setData(TopicTreeView::DragFormat(), QByteArray());
+        // Drops reach only the widget that took the drag's entry.
+        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QDropEvent dropped(QPointF(at), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &dropped);
+        return dropped.isAccepted();
+    };
+    // The bottom of the target's row: directly after it.
+    ASSERT_TRUE(drop(QPoint(row.center().x(), row.bottom())));
+    EXPECT_EQ(moving->parent(), toc);
+    EXPECT_EQ(moving->row(), target->row() + 1);
+    EXPECT_TRUE(ovp.ProjectChanged);
+
+    // The middle of a row: as its last child; the parent opens.
+    const QRect middle = tree->visualRect(ovp.TreeView().indexOf(target));
+    ASSERT_TRUE(drop(middle.center()));
+    EXPECT_EQ(moving->parent(), target);
+    EXPECT_EQ(moving->row(), target->childCount() - 1);
+    EXPECT_TRUE(target->expanded);
+    EXPECT_TRUE(tree->isExpanded(ovp.TreeView().indexOf(target)));
+
+    // Onto a selected node: refused.
+    SelectNodes(ovp, {target});
+    EXPECT_FALSE(drop(tree->visualRect(ovp.TreeView().indexOf(target)).center()));
 }
 
 TEST_F(MainWindowTest, ClosingAChangedProjectAsks)

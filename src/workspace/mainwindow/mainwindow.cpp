@@ -4,6 +4,7 @@
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/topicbar.h"
 #include "workspace/mainwindow/topictreedelegate.h"
+#include "workspace/mainwindow/topictreeview.h"
 #include "workspace/mainwindow/windowstate.h"
 #include "workspace/programtexts.h"
 #include "workspace/tree/addtopics.h"
@@ -60,7 +61,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
         return QFileDialog::getSaveFileName(this, tr("项目另存为..."), preset, projectFilter());
     };
 
-    m_tree = new QTreeView;
+    auto *tree = new TopicTreeView(m_ovp);
+    m_tree = tree;
     m_tree->setObjectName(QStringLiteral("tvTopics"));
     m_tree->setHeaderHidden(true);
     m_tree->setModel(&m_ovp.TreeView());
@@ -72,6 +74,15 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TfrmMain::showContextMenu);
     m_tree->installEventFilter(this);
+    connect(tree, &TopicTreeView::dropped, this, [this] { runTreeCommand([] {}); });
+    connect(tree, &TopicTreeView::dropZoneShown, this, [this](const QString &name) {
+        if (!name.isEmpty())
+            statusBar()->showMessage(name);
+        else if (m_tree->hasFocus())
+            statusBar()->showMessage(selectionHint());
+        else
+            statusBar()->clearMessage();
+    });
 
     m_topicBar = new TopicBar;
     auto *right = new QWidget;
@@ -336,11 +347,15 @@ void TfrmMain::showContextMenu(const QPoint &position)
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tree && event->type() == QEvent::FocusIn)
-        statusBar()->showMessage(
-            tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select"));
+        statusBar()->showMessage(selectionHint());
     else if (watched == m_tree && event->type() == QEvent::FocusOut)
         statusBar()->clearMessage();
     return QMainWindow::eventFilter(watched, event);
+}
+
+QString TfrmMain::selectionHint() const
+{
+    return tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select");
 }
 
 void TfrmMain::deleteSelection()

@@ -66,6 +66,7 @@ private:
     void expandAll(bool expanded);
     void expandBranch(bool expanded);
     void renameCurrent();
+    QString selectionHint() const;
     void showContextMenu(const QPoint &position);
     void deleteSelection();
     void syncExpansion();

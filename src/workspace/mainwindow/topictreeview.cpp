@@ -1,0 +1,181 @@
+#include "workspace/mainwindow/topictreeview.h"
+
+#include "project/ovp.h"
+#include "workspace/tree/treeselection.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Orivel {
+
+namespace {
+
+QString zoneName(DropZone zone)
+{
+    switch (zone) {
+    case DropZone::Before:
+        return QCoreApplication::translate("Orivel::TopicTreeView", "Insert Before");
+    case DropZone::After:
+        return QCoreApplication::translate("Orivel::TopicTreeView", "Insert After");
+    default:
+        return QCoreApplication::translate("Orivel::TopicTreeView", "Insert As a Child");
+    }
+}
+
+} // namespace
+
+DropZone DropZoneAt(int offset, int rowHeight, const TopicNode *target)
+{
+    // Thresholds of a 16-pixel row (before up to 3, child up to 10), scaled
+    // to the row height the style gives.
+    const int scaled = rowHeight > 0 ? offset * 16 / rowHeight : 0;
+    DropZone zone = DropZone::AsChild;
+    if (scaled <= 3)
+        zone = DropZone::Before;
+    else if (scaled >= 11)
+        zone = DropZone::After;
+    return EffectiveDropZone(target, zone);
+}
+
+TopicTreeView::TopicTreeView(TOvp &ovp, QWidget *parent) : QTreeView(parent), m_ovp(ovp)
+{
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    m_expandTimer.setSingleShot(true);
+    m_expandTimer.setInterval(1000);
+    connect(&m_expandTimer, &QTimer::timeout, this, [this] {
+        if (m_expandTarget.isValid() && !isExpanded(m_expandTarget))
+            expand(m_expandTarget);
+    });
+}
+
+QString TopicTreeView::DragFormat()
+{
+    return QStringLiteral("application/x-orivel-topics");
+}
+
+void TopicTreeView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    m_pressPosition = event->position().toPoint();
+    clearDrop();
+    QTreeView::mousePressEvent(event);
+}
+
+void TopicTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    const bool dragging = m_pressed && event->buttons() == Qt::LeftButton
+        && (event->position().toPoint() - m_pressPosition).manhattanLength()
+            >= QApplication::startDragDistance();
+    if (!dragging || CollectTopSelection(m_ovp).isEmpty()) {
+        QTreeView::mouseMoveEvent(event);
+        return;
+    }
+    m_pressed = false;
+    auto *drag = new QDrag(this);
+    auto *mime = new QMimeData;
+    mime->setData(DragFormat(), QByteArray());
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+    clearDrop();
+}
+
+TopicNode *TopicTreeView::targetAt(const QPoint &position, DropZone *zone) const
+{
+    const QModelIndex index = indexAt(position);
+    TopicNode *target = m_ovp.TreeView().nodeAt(index);
+    if (!target || !DropAccepted(m_ovp, target))
+        return nullptr;
+    const QRect row = visualRect(index);
+    *zone = DropZoneAt(position.y() - row.top(), row.height(), target);
+    return target;
+}
+
+void TopicTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(DragFormat()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TopicTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    DropZone zone = DropZone::AsChild;
+    const QPoint position = event->position().toPoint();
+    TopicNode *target = event->mimeData()->hasFormat(DragFormat()) ? targetAt(position, &zone)
+                                                                   : nullptr;
+    if (!target) {
+        event->ignore();
+        clearDrop();
+        return;
+    }
+    event->acceptProposedAction();
+    emit dropZoneShown(zoneName(zone));
+    const QModelIndex index = m_ovp.TreeView().indexOf(target);
+    const QRect row = visualRect(index);
+    QRect mark;
+    if (zone != DropZone::AsChild) {
+        const int y = zone == DropZone::Before ? row.top() : row.bottom() + 1;
+        mark = QRect(row.left() - indentation() + 3, y - 1, 32, 2);
+    }
+    if (mark != m_mark) {
+        m_mark = mark;
+        viewport()->update();
+    }
+    // Resting over a closed node's middle opens it after a second.
+    if (zone == DropZone::AsChild && index != m_expandTarget) {
+        m_expandTarget = index;
+        m_expandTimer.start();
+    } else if (zone != DropZone::AsChild) {
+        m_expandTarget = QPersistentModelIndex();
+        m_expandTimer.stop();
+    }
+}
+
+void TopicTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    clearDrop();
+    QTreeView::dragLeaveEvent(event);
+}
+
+void TopicTreeView::dropEvent(QDropEvent *event)
+{
+    DropZone zone = DropZone::AsChild;
+    TopicNode *target = event->mimeData()->hasFormat(DragFormat())
+        ? targetAt(event->position().toPoint(), &zone)
+        : nullptr;
+    clearDrop();
+    if (!target || !MoveSelectionTo(m_ovp, target, zone)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit dropped();
+}
+
+void TopicTreeView::paintEvent(QPaintEvent *event)
+{
+    QTreeView::paintEvent(event);
+    if (m_mark.isNull())
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(m_mark, Qt::red);
+}
+
+void TopicTreeView::clearDrop()
+{
+    m_expandTimer.stop();
+    m_expandTarget = QPersistentModelIndex();
+    if (!m_mark.isNull()) {
+        m_mark = QRect();
+        viewport()->update();
+    }
+    emit dropZoneShown(QString());
+}
+
+} // namespace Orivel

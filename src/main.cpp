@@ -104,6 +104,8 @@ int runWindow(int argc, char *argv[])
     // A project that cannot be read leaves the window open with no project.
     if (!args.isEmpty())
         window.OpenProjectFile(QFileInfo(args.at(0)).absoluteFilePath());
+    else
+        window.RunStartDialog();
     return app.exec();
 }
 

@@ -3,6 +3,9 @@
 
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/recentprojects.h"
+#include "workspace/mainwindow/startdialog.h"
+#include "text/pathforms.h"
+#include "text/specialfolders.h"
 #include "workspace/mainwindow/topicbar.h"
 #include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/topictreeview.h"
@@ -20,7 +23,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -285,6 +291,56 @@ TEST_F(MainWindowTest, DroppingMovesTheSelectionIntoTheZone)
     EXPECT_FALSE(drop(tree->visualRect(ovp.TreeView().indexOf(target)).center()));
 }
 
+TEST(StartDialogTest, EntriesAreTheRecentProjectsOrElseTheSample)
+{
+    QTemporaryDir documents;
+    QTemporaryDir program;
+    const QStringList recent = {QStringLiteral("/a/one.ovp"), QStringLiteral("/b/two.ovp")};
+    EXPECT_EQ(StartDialogEntries(recent, documents.path(), program.path()), recent);
+    EXPECT_EQ(StartDialogEntries({}, documents.path(), program.path()),
+              QStringList{QDir(program.path()).filePath(QStringLiteral("sample/sample.ovp"))});
+    const QString inDocuments =
+        documents.filePath(QStringLiteral("Orivel Projects/Sample Project/sample.ovp"));
+    QDir().mkpath(QFileInfo(inDocuments).path());
+    QFile(inDocuments).open(QIODevice::WriteOnly);
+    EXPECT_EQ(StartDialogEntries({}, documents.path(), program.path()), QStringList{inDocuments});
+    // The documents folder is shown by its placeholder.
+    const QString mine = QDir(GetSpecialFolderPath(CSIDL_PERSONAL)).filePath(QStringLiteral("p.ovp"));
+    EXPECT_TRUE(StartDialogEntries({mine}, documents.path(), program.path())
+                    .first()
+                    .startsWith(QStringLiteral("<My Documents>")));
+}
+
+TEST(StartDialogTest, ChoicesEnableTheirListsAndTheListConfirms)
+{
+    const QString mine = QDir(GetSpecialFolderPath(CSIDL_PERSONAL)).filePath(QStringLiteral("p.ovp"));
+    TfrmSelectWhenStart dialog({CollapseMyDocuments(QDir::toNativeSeparators(mine)),
+                                QStringLiteral("/x/y.ovp")});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("项目"));
+    auto *kinds = dialog.findChild<QComboBox *>(QStringLiteral("cbNewKind"));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lbRecent"));
+    EXPECT_EQ(dialog.SelectedChoice(), TfrmSelectWhenStart::Choice::RecentProject);
+    EXPECT_FALSE(kinds->isEnabled());
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(dialog.SelectedFile(), mine);
+
+    dialog.findChild<QRadioButton *>(QStringLiteral("rbNew"))->setChecked(true);
+    EXPECT_TRUE(kinds->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(dialog.NewKind(), 0);
+
+    dialog.findChild<QRadioButton *>(QStringLiteral("rbRecent"))->setChecked(true);
+    emit list->itemDoubleClicked(list->item(1));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(MainWindowTest, TheStartDialogOpensTheChosenProject)
+{
+    TfrmSelectWhenStart dialog({QDir::toNativeSeparators(sampleProject())});
+    EXPECT_TRUE(window.ApplyStartChoice(dialog));
+    EXPECT_EQ(window.windowTitle(), caption() + QStringLiteral(" - sample.ovp"));
+}
+
 TEST_F(MainWindowTest, ClosingAChangedProjectAsks)
 {
     const QString file = sampleCopy();
@@ -421,6 +477,10 @@ TEST_F(MainWindowTest, ScreenshotWithTheSample)
     QApplication::processEvents();
     EXPECT_EQ(shot.NavWidth(), 300);
     EXPECT_TRUE(shot.grab().save(QStringLiteral("/tmp/mainwindow.png")));
+
+    TfrmSelectWhenStart start(shot.StartEntries(), &shot);
+    start.show();
+    EXPECT_TRUE(start.grab().save(QStringLiteral("/tmp/startdialog.png")));
 }
 
 struct StateCase

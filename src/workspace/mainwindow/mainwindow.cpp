@@ -1,7 +1,9 @@
 #include "workspace/mainwindow/mainwindow.h"
 
 #include "text/pathforms.h"
+#include "text/specialfolders.h"
 #include "workspace/mainwindow/recentprojects.h"
+#include "workspace/mainwindow/startdialog.h"
 #include "workspace/mainwindow/topicbar.h"
 #include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/topictreeview.h"
@@ -552,6 +554,33 @@ bool TfrmMain::CloseProject()
     UpdateProjectControls(true);
     UpdateCaption();
     return true;
+}
+
+QStringList TfrmMain::StartEntries() const
+{
+    return StartDialogEntries(LoadRecentProjects(QSettings()),
+                              GetSpecialFolderPath(CSIDL_PERSONAL),
+                              QCoreApplication::applicationDirPath());
+}
+
+void TfrmMain::RunStartDialog()
+{
+    TfrmSelectWhenStart dialog(StartEntries(), this);
+    dialog.SetNewProjectAvailable(false);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyStartChoice(dialog);
+}
+
+bool TfrmMain::ApplyStartChoice(const TfrmSelectWhenStart &dialog)
+{
+    switch (dialog.SelectedChoice()) {
+    case TfrmSelectWhenStart::Choice::OpenProject:
+        return OpenProject();
+    case TfrmSelectWhenStart::Choice::RecentProject:
+        return !dialog.SelectedFile().isEmpty() && OpenProjectFile(dialog.SelectedFile());
+    default:
+        return false; // new projects come with the new-project wizard
+    }
 }
 
 void TfrmMain::RememberRecent()

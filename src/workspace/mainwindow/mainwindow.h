@@ -14,6 +14,7 @@ class QTreeView;
 
 namespace Orivel {
 
+class TfrmSelectWhenStart;
 class TopicBar;
 
 // The main window: the topic tree on the left, the current topic's fields on
@@ -39,6 +40,13 @@ public:
     bool SaveProject();
     bool SaveProjectAs();
     bool CloseProject();
+
+    // Asks what to open at start; cancelling leaves the window without a
+    // project.
+    void RunStartDialog();
+    // Carries out the start dialog's confirmed choice.
+    bool ApplyStartChoice(const TfrmSelectWhenStart &dialog);
+    QStringList StartEntries() const;
 
     // The tree's context menu for the current node, its items shown by the
     // node's kind. The caller owns the menu.

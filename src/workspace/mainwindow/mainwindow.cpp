@@ -108,10 +108,13 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     connect(&m_ovp.Selection(), &QItemSelectionModel::selectionChanged, this,
             &TfrmMain::onCurrentChanged);
     // A title renamed in place shows in the title box at once.
-    connect(&m_ovp.TreeView(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!TreeCommandsFor(m_ovp).multiSelection)
-            onCurrentChanged();
-    });
+    connect(&m_ovp.TreeView(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) {
+                const QModelIndex current = m_ovp.Selection().currentIndex();
+                if (current.isValid() && current.parent() == from.parent()
+                    && current.row() >= from.row() && current.row() <= to.row())
+                    onCurrentChanged();
+            });
     connect(m_tree, &QTreeView::expanded, this,
             [this](const QModelIndex &index) { onViewExpanded(index, true); });
     connect(m_tree, &QTreeView::collapsed, this,

@@ -187,7 +187,7 @@ void TfrmMain::createActions()
     addCommand("actAddPage", tr("添加页面..."), [this] { addTopic(int(InsertMode::End)); });
     addCommand("actAddTemplate", tr("添加模板..."), [this] { addTopic(int(InsertMode::End)); });
     addCommand("actAddNew", tr("添加新项目"), [this] { addTopic(int(InsertMode::After)); })
-        ->setIcon(icon(QStyle::SP_FileDialogNewFolder));
+        ->setIcon(icon(QStyle::SP_FileLinkIcon));
     addCommand("actDeleteItem", tr("删除"), [this] { deleteSelection(); });
     addCommand("actRename", tr("更改标题"), [this] { renameCurrent(); });
     addCommand("actExpandBranch", tr("扩展"), [this] { expandBranch(true); });

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class TfrmCompiler;
+}
+
+namespace Orivel {
+
+class TOvp;
+
+// The build dialog: one page per output kind with its target file or folder.
+// "开始" checks the shown page; the caller then stores the values and builds
+// the kind of that page.
+class TfrmCompiler : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // page: 0 CHM, 1 Web Help, 2 Word, 3 PDF, 4 single HTML.
+    TfrmCompiler(const TOvp &project, int page, QWidget *parent = nullptr);
+    ~TfrmCompiler() override;
+
+    int Page() const;
+    // The output kind bit of the shown page.
+    unsigned Kind() const;
+    // Copies the values into the project, setting ProjectChanged when one
+    // differs.
+    void StoreInto(TOvp &project) const;
+
+    // The checks of "开始"; true closes the dialog.
+    bool CheckValues();
+
+    // What the dialog asks and reports; tests put their answers here.
+    std::function<bool(const QString &question)> AskYesNo;
+    std::function<void(const QString &message)> ShowError;
+
+private:
+    bool fail(QWidget *field, const QString &message);
+    bool confirmEmptying(const QString &folder);
+    void chooseFile(QLineEdit *field, const QString &filter);
+    void chooseFolder(QLineEdit *field, bool expand);
+
+    std::unique_ptr<Ui::TfrmCompiler> ui;
+    QString m_rootDir;
+};
+
+} // namespace Orivel

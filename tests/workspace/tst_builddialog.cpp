@@ -6,9 +6,11 @@
 #include "output/dialogs/compilerdialog.h"
 #include "output/dialogs/outputwindow.h"
 #include "project/ovp.h"
+#include "workspace/mainwindow/mainwindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -233,4 +235,37 @@ TEST(BuildDialog, ViewingAMissingOutputOffersToBuildIt)
     ViewOutputFile(project, 15, [&](const QString &q) { asked << q; return true; }, [&](int tag) { built = tag; });
     EXPECT_EQ(asked, QStringList{QStringLiteral("Single HTHL file hasn't been created, create it?")});
     EXPECT_EQ(built, 5);
+}
+
+TEST(BuildDialog, TheMainWindowOffersBuildAndViewCommands)
+{
+    QTemporaryDir dir;
+    const QString sample = dir.filePath(QStringLiteral("sample"));
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(ORIVEL_SAMPLE_FOLDER), sample});
+    TfrmMain window;
+    const auto action = [&window](const QString &name) {
+        return window.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+    };
+    QAction *buildProject = action(QStringLiteral("actBuildProject"));
+    ASSERT_NE(buildProject, nullptr);
+    EXPECT_EQ(buildProject->text(), QStringLiteral("构建项目"));
+    EXPECT_EQ(buildProject->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_FALSE(buildProject->isEnabled());
+    const QStringList buildEntries = {QStringLiteral("CHM 文档..."), QStringLiteral("Web 文档..."),
+                                      QStringLiteral("Word 文档..."), QStringLiteral("PDF 文档..."),
+                                      QStringLiteral("单文件 HTML...")};
+    for (int tag = 1; tag <= 5; ++tag)
+        EXPECT_EQ(action(QStringLiteral("actBuild%1").arg(tag))->text(), buildEntries[tag - 1]);
+    EXPECT_EQ(action(QStringLiteral("actBuildButton0"))->text(), QStringLiteral("构建"));
+    EXPECT_EQ(action(QStringLiteral("actView14"))->text(), QStringLiteral("PDF 文件夹"));
+
+    ASSERT_TRUE(window.OpenProjectFile(sample + QStringLiteral("/sample.ovp")));
+    EXPECT_TRUE(buildProject->isEnabled());
+    QStringList asked;
+    window.AskYesNo = [&asked](const QString &question) {
+        asked << question;
+        return false;
+    };
+    action(QStringLiteral("actView3"))->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Word Document file hasn't been created, create it?")});
 }

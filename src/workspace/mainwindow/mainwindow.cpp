@@ -1,5 +1,6 @@
 #include "workspace/mainwindow/mainwindow.h"
 
+#include "output/dialogs/buildmenus.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "workspace/mainwindow/recentprojects.h"
@@ -149,9 +150,10 @@ QAction *TfrmMain::addCommand(const char *name, const QString &text,
 void TfrmMain::createActions()
 {
     const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
-    addCommand("actNewBlank", tr("空白项目"), [] {})->setShortcut(QKeySequence(tr("Ctrl+N")));
-    addCommand("actNewFromHtml", tr("从现有的 HTML 文件"), [] {});
-    addCommand("actNewFromChm", tr("从编译的 HTML 帮助(.CHM)"), [] {});
+    addCommand("actNewBlank", tr("空白项目"), [this] { NewProject(0); })
+        ->setShortcut(QKeySequence(tr("Ctrl+N")));
+    addCommand("actNewFromHtml", tr("从现有的 HTML 文件"), [this] { NewProject(1); });
+    addCommand("actNewFromChm", tr("从编译的 HTML 帮助(.CHM)"), [this] { NewProject(2); });
     auto *open = addCommand("actOpen", tr("打开"), [this] { OpenProject(); });
     open->setShortcut(QKeySequence(tr("Ctrl+O")));
     open->setIcon(icon(QStyle::SP_DialogOpenButton));
@@ -207,8 +209,6 @@ void TfrmMain::createMenus()
     };
     QMenu *file = menuBar()->addMenu(tr("文件"));
     QMenu *newMenu = file->addMenu(tr("新建项目"));
-    // Creating projects comes with the new-project wizard.
-    newMenu->setEnabled(false);
     newMenu->addActions({act("actNewBlank"), act("actNewFromHtml"), act("actNewFromChm")});
     file->addAction(act("actOpen"));
     file->addAction(act("actSave"));
@@ -247,7 +247,7 @@ void TfrmMain::createToolBars()
     project->setObjectName(QStringLiteral("tbProject"));
     project->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto *newButton = new QAction(style()->standardIcon(QStyle::SP_FileIcon), tr("新建"), this);
-    newButton->setEnabled(false);
+    connect(newButton, &QAction::triggered, this, [this] { NewProject(0); });
     project->addAction(newButton);
     project->addAction(act("actOpen"));
     if (auto *openButton = qobject_cast<QToolButton *>(project->widgetForAction(act("actOpen")))) {
@@ -262,6 +262,7 @@ void TfrmMain::createToolBars()
                       act("actMoveLeft"), act("actMoveRight"), act("actMoveRightHeading")});
     tree->addSeparator();
     tree->addActions({act("actExpandAll"), act("actCollapseAll")});
+    m_projectActions += InstallBuildCommands(*this, m_ovp, [this](const QString &q) { return AskYesNo(q); });
     statusBar()->showMessage(QString());
 }
 
@@ -569,7 +570,7 @@ QStringList TfrmMain::StartEntries() const
 void TfrmMain::RunStartDialog()
 {
     TfrmSelectWhenStart dialog(StartEntries(), this);
-    dialog.SetNewProjectAvailable(false);
+    dialog.SetNewProjectAvailable(true);
     if (dialog.exec() == QDialog::Accepted)
         ApplyStartChoice(dialog);
 }
@@ -582,7 +583,7 @@ bool TfrmMain::ApplyStartChoice(const TfrmSelectWhenStart &dialog)
     case TfrmSelectWhenStart::Choice::RecentProject:
         return !dialog.SelectedFile().isEmpty() && OpenProjectFile(dialog.SelectedFile());
     default:
-        return false; // new projects come with the new-project wizard
+        return NewProject(dialog.NewKind());
     }
 }
 

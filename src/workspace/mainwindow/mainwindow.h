@@ -15,6 +15,7 @@ class QTreeView;
 namespace Orivel {
 
 class TfrmSelectWhenStart;
+struct NewProjectOptions;
 class TopicBar;
 
 // The main window: the topic tree on the left, the current topic's fields on
@@ -40,6 +41,10 @@ public:
     bool SaveProject();
     bool SaveProjectAs();
     bool CloseProject();
+    // The new-project wizard preset to kind; CreateProject carries out its
+    // choice for an empty project or one from HTML files.
+    bool NewProject(int kind);
+    bool CreateProject(const NewProjectOptions &options);
 
     // Asks what to open at start; cancelling leaves the window without a
     // project.

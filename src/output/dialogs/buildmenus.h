@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QString;
+
+namespace Orivel {
+
+class TOvp;
+
+// Adds the build and view commands to the window: the "编译" menu with
+// "构建项目" (F9) and one entry per output kind, the "查看" menu with the
+// built files and their folders, and the "构建" toolbar. Returns the actions
+// that need an open project.
+QList<QAction *> InstallBuildCommands(QMainWindow &window, TOvp &project,
+                                      const std::function<bool(const QString &question)> &askYesNo);
+
+} // namespace Orivel

@@ -33,7 +33,7 @@ public:
     int NewKind() const;
     // The chosen list entry with "<My Documents>" expanded back.
     QString SelectedFile() const;
-    // Creating projects waits for the new-project wizard.
+    // Whether the first choice (create a project) is offered.
     void SetNewProjectAvailable(bool available);
 
 private:

@@ -3,78 +3,19 @@
 #include "import/casepaths.h"
 #include "import/chmunpack.h"
 #include "import/hhpfile.h"
+#include "text/chmsysteminfo.h"
 #include "text/codepages.h"
-#include "text/languages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <chm_lib.h>
 
-#include <memory>
 
 namespace Orivel {
 
 namespace {
-
-// Record codes of the "/#SYSTEM" object.
-constexpr quint16 DefaultTopicCode = 2;
-constexpr quint16 TitleCode = 3;
-constexpr quint16 LanguageCode = 4;
-// The system data of a real help file is a few kilobytes.
-constexpr LONGUINT64 MaxSystemSize = 1 << 20;
-
-struct ChmCloser
-{
-    void operator()(struct chmFile *file) const { chm_close(file); }
-};
-
-bool readSystemObject(const QString &path, QByteArray &data)
-{
-    std::unique_ptr<struct chmFile, ChmCloser> file(chm_open(QFile::encodeName(path).constData()));
-    if (!file)
-        return false;
-    chmUnitInfo unit{};
-    if (chm_resolve_object(file.get(), "/#SYSTEM", &unit) != CHM_RESOLVE_SUCCESS || unit.length > MaxSystemSize)
-        return true;
-    data.resize(qsizetype(unit.length));
-    const LONGINT64 read = chm_retrieve_object(file.get(), &unit, reinterpret_cast<unsigned char *>(data.data()),
-                                               0, LONGINT64(unit.length));
-    data.truncate(qMax<LONGINT64>(read, 0));
-    return true;
-}
-
-quint16 word16(const QByteArray &data, qsizetype offset)
-{
-    return quint16(quint8(data.at(offset)) | (quint8(data.at(offset + 1)) << 8));
-}
-
-// The data of each record by code (the first of a code counts). Compilers
-// write the records in different orders, so they are found by code, not place.
-QHash<quint16, QByteArray> systemRecords(const QByteArray &data)
-{
-    QHash<quint16, QByteArray> records;
-    qsizetype offset = 4; // after the format version
-    while (offset + 4 <= data.size()) {
-        const quint16 code = word16(data, offset);
-        const quint16 length = word16(data, offset + 2);
-        offset += 4;
-        if (offset + length > data.size())
-            break;
-        if (!records.contains(code))
-            records.insert(code, data.mid(offset, length));
-        offset += length;
-    }
-    return records;
-}
-
-QByteArray untilZero(const QByteArray &bytes)
-{
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
-}
 
 QString withDelimiter(const QString &folder)
 {
@@ -106,23 +47,20 @@ QString projectFile(const QString &named, const QStringList &windowFields, int f
 bool TCHMDecompile::LoadFromCHM(const QString &ChmFile)
 {
     chmFile = ChmFile;
-    QByteArray data;
-    if (!readSystemObject(ChmFile, data))
+    const ChmSystemData facts = ReadChmSystemData(ChmFile);
+    if (!facts.opened)
         return false;
-    const QHash<quint16, QByteArray> records = systemRecords(data);
-    const QByteArray language = records.value(LanguageCode);
-    if (language.size() < 2)
+    if (!facts.languageId)
         return true;
-    const quint16 id = word16(language, 0);
-    LangID = QStringLiteral("0x") + QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper();
-    rCodePage = Languages().GetCodepageById(LangID);
+    LangID = *facts.languageId;
+    rCodePage = facts.codePage;
     CodePage = rCodePage;
-    if (records.contains(DefaultTopicCode)) {
-        rDefaultPage = untilZero(records.value(DefaultTopicCode));
+    if (facts.defaultTopic) {
+        rDefaultPage = *facts.defaultTopic;
         DefaultPage = CodePageToUnicode(rDefaultPage, rCodePage);
     }
-    if (records.contains(TitleCode)) {
-        rTitle = untilZero(records.value(TitleCode));
+    if (facts.title) {
+        rTitle = *facts.title;
         Title = CodePageToUnicode(rTitle, rCodePage);
     }
     return true;

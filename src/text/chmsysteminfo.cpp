@@ -29,18 +29,14 @@ struct ChmCloser
     void operator()(struct chmFile *file) const { chm_close(file); }
 };
 
-QByteArray readSystemObject(const QString &path)
+QByteArray readSystemObject(struct chmFile *file)
 {
-    std::unique_ptr<struct chmFile, ChmCloser> file(chm_open(QFile::encodeName(path).constData()));
-    if (!file)
-        return {};
     chmUnitInfo unit{};
-    if (chm_resolve_object(file.get(), "/#SYSTEM", &unit) != CHM_RESOLVE_SUCCESS
-        || unit.length > MaxSystemSize)
+    if (chm_resolve_object(file, "/#SYSTEM", &unit) != CHM_RESOLVE_SUCCESS || unit.length > MaxSystemSize)
         return {};
     QByteArray data(qsizetype(unit.length), Qt::Uninitialized);
     const LONGINT64 read = chm_retrieve_object(
-        file.get(), &unit, reinterpret_cast<unsigned char *>(data.data()), 0, LONGINT64(unit.length));
+        file, &unit, reinterpret_cast<unsigned char *>(data.data()), 0, LONGINT64(unit.length));
     data.truncate(qMax<LONGINT64>(read, 0));
     return data;
 }
@@ -69,26 +65,45 @@ QHash<quint16, QByteArray> systemRecords(const QByteArray &data)
     return records;
 }
 
+QByteArray untilZero(const QByteArray &bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
 } // namespace
+
+ChmSystemData ReadChmSystemData(const QString &chmFile)
+{
+    ChmSystemData facts;
+    std::unique_ptr<struct chmFile, ChmCloser> file(chm_open(QFile::encodeName(chmFile).constData()));
+    if (!file)
+        return facts;
+    facts.opened = true;
+    const QHash<quint16, QByteArray> records = systemRecords(readSystemObject(file.get()));
+    const QByteArray language = records.value(LanguageCode);
+    if (language.size() >= 2) {
+        const quint16 id = word16(language, 0);
+        facts.languageId = QStringLiteral("0x") + QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper();
+        facts.codePage = Languages().GetCodepageById(*facts.languageId);
+    }
+    if (records.contains(TitleCode))
+        facts.title = untilZero(records.value(TitleCode));
+    if (records.contains(DefaultTopicCode))
+        facts.defaultTopic = untilZero(records.value(DefaultTopicCode));
+    return facts;
+}
 
 void ReadChmSystemInfo(const QString &chmFile, QString &languageId, QString &title,
                        QString &defaultTopic)
 {
-    // Records are looked up by code rather than by their place: compilers
-    // write them in different orders.
-    const QHash<quint16, QByteArray> records = systemRecords(readSystemObject(chmFile));
-
-    int codePage = 0;
-    const QByteArray language = records.value(LanguageCode);
-    if (language.size() >= 2) {
-        const quint16 id = word16(language, 0);
-        languageId = QStringLiteral("0x") + QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')).toUpper();
-        codePage = Languages().GetCodepageById(languageId);
-    }
-    if (records.contains(TitleCode))
-        title = CodePageToUnicode(records.value(TitleCode), codePage);
-    if (records.contains(DefaultTopicCode))
-        defaultTopic = CodePageToUnicode(records.value(DefaultTopicCode), codePage);
+    const ChmSystemData facts = ReadChmSystemData(chmFile);
+    if (facts.languageId)
+        languageId = *facts.languageId;
+    if (facts.title)
+        title = CodePageToUnicode(*facts.title, facts.codePage);
+    if (facts.defaultTopic)
+        defaultTopic = CodePageToUnicode(*facts.defaultTopic, facts.codePage);
 }
 
 } // namespace Orivel

@@ -109,7 +109,7 @@ public:
         QDir().mkpath(m_w);
         prepareTemplate();
         copyFiles();
-        if (!m_templateParts.isEmpty())
+        if (m_template.isActive())
             mergeTopics();
     }
 
@@ -119,11 +119,7 @@ private:
         const QString templateUrl = m_project.HtmlHelpTemplate.trimmed();
         if (templateUrl.isEmpty())
             return;
-        const QString templateFile = m_root + templateUrl;
-        const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
-        const QString sourceFolder = WithTrailingSlash(QFileInfo(templateFile).absolutePath());
-        THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
-        m_templateFolder = WithTrailingSlash(QDir::cleanPath(m_w + QDir(m_root).relativeFilePath(sourceFolder)));
+        m_template.prepare(m_root + templateUrl, m_root, m_w, m_contents.FileListForCopy);
     }
 
     // The working-folder path of a project file, or empty (with a line) for
@@ -143,7 +139,7 @@ private:
     QSet<QString> pagesMergedLater() const
     {
         QSet<QString> merged;
-        if (m_templateParts.isEmpty())
+        if (!m_template.isActive())
             return merged;
         for (const auto &item : m_contents.ContentsItems) {
             if (item->Accessible && !item->ApplyTemp)
@@ -203,23 +199,16 @@ private:
         const QString target = targetOf(url);
         if (target.isEmpty())
             return;
-        const QString folder = WithTrailingSlash(QFileInfo(target).absolutePath());
-        if (folder != m_pageFolder || m_relocated.isNull()) {
-            m_pageFolder = folder;
-            m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
-        }
         TMakePagesPara para;
         para.Title = title;
         para.Page = page;
         para.Previous = previous;
         para.Next = next;
         para.Nav = navigation;
-        para.tempPath = RelativeFolderPath(m_pageFolder, m_templateFolder);
-        para.PN = &m_buttons;
-        QString merged = MakePage(m_relocated, para);
+        QString merged = m_template.merge(target, para);
         if (!m_project.HtmlHelpOutputEncoding.isEmpty())
             merged = SetHtmlCharset(merged, m_project.HtmlHelpOutputEncoding);
-        m_folders.make(m_pageFolder);
+        m_folders.make(QFileInfo(target).absolutePath());
         SavePageFile(merged, target, WriteMode::Scratch);
     }
 
@@ -227,13 +216,9 @@ private:
     const TOvp &m_project;
     const QString m_w;
     const QString m_root;
-    QStringList m_templateParts;
-    QString m_templateFolder;
-    TPrevNext m_buttons;
+    TemplateMerger m_template;
     FolderMaker m_folders;
     QSet<QString> m_copied; // working-folder paths of the gathered files
-    QString m_pageFolder;
-    QString m_relocated;
 };
 
 } // namespace

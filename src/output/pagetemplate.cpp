@@ -1,5 +1,6 @@
 #include "output/pagetemplate.h"
 
+#include "output/outputfolders.h"
 #include "text/blockremoval.h"
 #include "text/casemarks.h"
 #include "text/htmlentities.h"
@@ -9,6 +10,7 @@
 #include "text/pathforms.h"
 #include "text/textfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace Orivel {
@@ -230,6 +232,28 @@ QString MakePage(const QString &Template, const TMakePagesPara &Para)
     const QString merged = page.left(start) + ExtractBodyTag(Template) + Para.BeforeBody + body
                            + page.mid(end);
     return doctypeFor(page, Template) + insertBeforeEveryHeadEnd(merged, headAdditions(Template));
+}
+
+void TemplateMerger::prepare(const QString &templateFile, const QString &projectRoot,
+                             const QString &outputRoot, QStringList &copyList)
+{
+    const QString prepared = PrepareTemplate(templateFile, m_buttons, copyList);
+    const QString sourceFolder = WithTrailingSlash(QFileInfo(templateFile).absolutePath());
+    THTMLRefer().GetTemplate(prepared, sourceFolder, m_parts);
+    m_folder = WithTrailingSlash(
+        QDir::cleanPath(outputRoot + QDir(projectRoot).relativeFilePath(sourceFolder)));
+}
+
+QString TemplateMerger::merge(const QString &target, TMakePagesPara para)
+{
+    const QString folder = WithTrailingSlash(QFileInfo(target).absolutePath());
+    if (folder != m_pageFolder || m_relocated.isNull()) {
+        m_pageFolder = folder;
+        m_relocated = RelocateTemplate(m_parts, m_folder, m_pageFolder);
+    }
+    para.tempPath = RelativeFolderPath(m_pageFolder, m_folder);
+    para.PN = &m_buttons;
+    return MakePage(m_relocated, para);
 }
 
 } // namespace Orivel

@@ -62,4 +62,28 @@ QString RelocateTemplate(const QStringList &Parts, const QString &TemplateFolder
 // with the tags filled. A page without a usable body only gets its title set.
 QString MakePage(const QString &Template, const TMakePagesPara &Para);
 
+// A template prepared once for a build that writes pages under outputRoot,
+// a folder mirroring projectRoot, and relocated to each page's folder as the
+// pages are merged (pages come in folder order, so each folder is relocated
+// once).
+class TemplateMerger
+{
+public:
+    // Prepares templateFile (its grey buttons join copyList).
+    void prepare(const QString &templateFile, const QString &projectRoot,
+                 const QString &outputRoot, QStringList &copyList);
+    bool isActive() const { return !m_parts.isEmpty(); }
+    // The page merged into the template for the page file target; para
+    // gives the topic, its page and links; the template's own fields are
+    // filled here.
+    QString merge(const QString &target, TMakePagesPara para);
+
+private:
+    QStringList m_parts;
+    QString m_folder; // the template's folder under outputRoot
+    TPrevNext m_buttons;
+    QString m_pageFolder;
+    QString m_relocated;
+};
+
 } // namespace Orivel

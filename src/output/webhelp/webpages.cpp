@@ -10,7 +10,6 @@
 #include "text/htmlcharset.h"
 #include "text/htmlentities.h"
 #include "text/htmlparts.h"
-#include "text/htmlrefer.h"
 #include "text/htmltags.h"
 #include "text/pathforms.h"
 #include "text/textfiles.h"
@@ -77,7 +76,7 @@ public:
         prepareTemplate();
         collectTopicPages();
         copyFiles();
-        if (m_templateParts.isEmpty())
+        if (!m_template.isActive())
             writeUnsavedPages();
         else
             mergeTopics();
@@ -89,14 +88,7 @@ private:
         const QString templateUrl = WebHelpTemplateInUse(m_contents);
         if (templateUrl.isEmpty())
             return;
-        const QString templateFile = m_root + templateUrl;
-        const QString prepared = PrepareTemplate(templateFile, m_buttons, m_contents.FileListForCopy);
-        const QString sourceFolder = WithTrailingSlash(QFileInfo(templateFile).absolutePath());
-        THTMLRefer().GetTemplate(prepared, sourceFolder, m_templateParts);
-        // A template without any text still counts as one.
-        if (m_templateParts.isEmpty())
-            m_templateParts += QString();
-        m_templateFolder = WithTrailingSlash(QDir::cleanPath(m_topics + QDir(m_root).relativeFilePath(sourceFolder)));
+        m_template.prepare(m_root + templateUrl, m_root, m_topics, m_contents.FileListForCopy);
     }
 
     // The topic pages of the contents by source file; a page listed twice
@@ -108,7 +100,7 @@ private:
             const TContentsItem &item = *items[n];
             if (!item.Accessible || item.Status != 0)
                 continue;
-            if (!m_templateParts.isEmpty() && item.ApplyTemp)
+            if (m_template.isActive() && item.ApplyTemp)
                 continue;
             m_topicPages.insert(QDir::cleanPath(m_root + item.Url), int(n));
         }
@@ -140,7 +132,7 @@ private:
             m_copied.insert(QDir::cleanPath(target));
             const auto topic = m_topicPages.constFind(QDir::cleanPath(file));
             // Pages the merge writes anyway are not written twice.
-            if (topic != m_topicPages.cend() && !m_templateParts.isEmpty())
+            if (topic != m_topicPages.cend() && m_template.isActive())
                 continue;
             m_folders.make(QFileInfo(target).absolutePath());
             if (!IsHtmlPageFile(file)) {
@@ -204,11 +196,6 @@ private:
         const QString target = targetOf(url);
         if (target.isEmpty())
             return;
-        const QString folder = WithTrailingSlash(QFileInfo(target).absolutePath());
-        if (folder != m_pageFolder || m_relocated.isNull()) {
-            m_pageFolder = folder;
-            m_relocated = RelocateTemplate(m_templateParts, m_templateFolder, m_pageFolder);
-        }
         TMakePagesPara para;
         para.Title = title;
         para.Page = page;
@@ -216,10 +203,8 @@ private:
         para.Next = next;
         para.Nav = navigation;
         para.BeforeBody = beforeBody;
-        para.tempPath = RelativeFolderPath(m_pageFolder, m_templateFolder);
-        para.PN = &m_buttons;
-        const QString merged = MakePage(m_relocated, para);
-        m_folders.make(m_pageFolder);
+        const QString merged = m_template.merge(target, para);
+        m_folders.make(QFileInfo(target).absolutePath());
         savePage(m_contents, SetHtmlCharset(merged, utf8), target);
     }
 
@@ -227,14 +212,10 @@ private:
     const TOvp &m_project;
     const QString m_topics;
     const QString m_root;
-    QStringList m_templateParts;
-    QString m_templateFolder;
-    TPrevNext m_buttons;
+    TemplateMerger m_template;
     QHash<QString, int> m_topicPages; // source file -> contents item
     FolderMaker m_folders;
     QSet<QString> m_copied; // output paths of the files of the copy list
-    QString m_pageFolder;
-    QString m_relocated;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window over the offscreen platform: opening, tree commands,
 // closing questions, the caption, the remembered state and recent projects.
 
+#include "workspace/dialogs/addtopicdialog.h"
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/startdialog.h"
@@ -62,6 +63,10 @@ protected:
         };
         window.AskYesNo = [](const QString &) { return true; };
         window.ShowError = [this](const QString &message) { errors.append(message); };
+        // The add-topic dialog is confirmed as preset unless a test fills it.
+        window.RunAddTopicDialog = [this](TfrmAddNewTopic &dialog) {
+            return fillAddDialog ? fillAddDialog(dialog) : true;
+        };
     }
 
     // The sample project copied, so that saving leaves the source alone.
@@ -92,6 +97,7 @@ protected:
     QStringList questions;
     QStringList errors;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    std::function<bool(TfrmAddNewTopic &)> fillAddDialog;
 };
 
 TEST_F(MainWindowTest, OpensTheSampleAndShowsEveryTopic)

@@ -63,6 +63,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     ChooseSaveFile = [this](const QString &preset) {
         return QFileDialog::getSaveFileName(this, tr("项目另存为..."), preset, projectFilter());
     };
+    installAddTopicDialogs();
 
     auto *tree = new TopicTreeView(m_ovp);
     m_tree = tree;
@@ -165,10 +166,10 @@ void TfrmMain::createActions()
     addCommand("actClose", tr("关闭"), [this] { CloseProject(); });
     addCommand("actExit", tr("退出"), [this] { close(); });
 
-    addCommand("actAddBefore", tr("添加之前"), [this] { addTopic(int(InsertMode::Before)); });
-    addCommand("actAddAfter", tr("添加之后"), [this] { addTopic(int(InsertMode::After)); });
-    addCommand("actAddChild", tr("添加子"), [this] { addTopic(int(InsertMode::Child)); });
-    addCommand("actAddEnd", tr("添加结束"), [this] { addTopic(int(InsertMode::End)); });
+    addCommand("actAddBefore", tr("添加之前"), [this] { addTopic(1); });
+    addCommand("actAddAfter", tr("添加之后"), [this] { addTopic(2); });
+    addCommand("actAddChild", tr("添加子"), [this] { addTopic(3); });
+    addCommand("actAddEnd", tr("添加结束"), [this] { addTopic(4); });
     addCommand("actDelete", tr("删除选择"), [this] { deleteSelection(); })
         ->setIcon(icon(QStyle::SP_TrashIcon));
     addCommand("actMoveUp", tr("上移选择"), [this] { runTreeCommand([this] { MoveSelectionUp(m_ovp); }); })
@@ -185,10 +186,10 @@ void TfrmMain::createActions()
     addCommand("actMoveRightHeading", tr("移动到右侧并添加标题"),
                [this] { runTreeCommand([this] { MoveSelectionRightUnderHeading(m_ovp); }); })
         ->setIcon(icon(QStyle::SP_FileDialogNewFolder));
-    addCommand("actAddToToc", tr("页面添加到 TOC..."), [this] { addTopic(int(InsertMode::End)); });
-    addCommand("actAddPage", tr("添加页面..."), [this] { addTopic(int(InsertMode::End)); });
-    addCommand("actAddTemplate", tr("添加模板..."), [this] { addTopic(int(InsertMode::End)); });
-    addCommand("actAddNew", tr("添加新项目"), [this] { addTopic(int(InsertMode::After)); })
+    addCommand("actAddToToc", tr("页面添加到 TOC..."), [this] { addTopic(10); });
+    addCommand("actAddPage", tr("添加页面..."), [this] { addTopic(11); });
+    addCommand("actAddTemplate", tr("添加模板..."), [this] { addTopic(12); });
+    addCommand("actAddNew", tr("添加新项目"), [this] { addTopic(0); })
         ->setIcon(icon(QStyle::SP_FileLinkIcon));
     addCommand("actDeleteItem", tr("删除"), [this] { deleteSelection(); });
     addCommand("actRename", tr("更改标题"), [this] { renameCurrent(); });
@@ -273,24 +274,6 @@ void TfrmMain::runTreeCommand(const std::function<void()> &command)
     if (TopicNode *current = CurrentNode(m_ovp))
         m_tree->scrollTo(m_ovp.TreeView().indexOf(current));
     onCurrentChanged();
-}
-
-void TfrmMain::addTopic(int mode)
-{
-    AddTopicsRequest request;
-    TopicNode *current = CurrentNode(m_ovp);
-    request.tab = current ? SectionRoot(current)->row() : 0;
-    request.mode = InsertMode(mode);
-    request.type = AddItemType::NewBlankPage;
-    runTreeCommand([&] {
-        const AddTopicsResult result = AddTopics(m_ovp, request);
-        // New nodes must be seen: open their parents.
-        for (TopicNode *node : result.added) {
-            for (TopicNode *parent = node->parent(); parent && parent != m_ovp.TreeView().invisibleRoot();
-                 parent = parent->parent())
-                SetNodeExpanded(m_ovp, parent, true);
-        }
-    });
 }
 
 void TfrmMain::expandBranch(bool expanded)

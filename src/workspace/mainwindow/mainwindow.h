@@ -14,6 +14,7 @@ class QTreeView;
 
 namespace Orivel {
 
+class TfrmAddNewTopic;
 class TfrmSelectWhenStart;
 struct NewProjectOptions;
 class TopicBar;
@@ -63,6 +64,12 @@ public:
     std::function<void(const QString &message)> ShowError;
     std::function<QString()> ChooseOpenFile;
     std::function<QString(const QString &preset)> ChooseSaveFile;
+    // Shows the add-topic dialog; true when it was confirmed.
+    std::function<bool(TfrmAddNewTopic &dialog)> RunAddTopicDialog;
+    std::function<QStringList(const QString &folder)> ChooseHtmlFiles;
+
+    // The prebuilt template catalogue beside the program.
+    static QString TemplateCatalogueFile();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,7 +81,10 @@ private:
     void createToolBars();
     QAction *addCommand(const char *name, const QString &text, const std::function<void()> &run);
     void runTreeCommand(const std::function<void()> &command);
-    void addTopic(int mode);
+    void installAddTopicDialogs();
+    // tag: 0 the toolbar, 1 to 4 before/after/child/end, 10 to 12 the
+    // section roots' add items.
+    void addTopic(int tag);
     void sortCurrent(bool allLevels);
     void expandAll(bool expanded);
     void expandBranch(bool expanded);

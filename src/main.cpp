@@ -1,10 +1,11 @@
 // The program entry. With a build switch the project is built without a
-// window and the program ends; the exit status tells whether every requested
-// output was built. Otherwise the main window opens when a display exists.
+// window when no display exists (through the window when one does) and the
+// program ends; the exit status tells whether every requested output was
+// built. Otherwise the main window opens when a display exists.
 
 #include "output/buildcommand.h"
 #include "project/ovp.h"
-#include "workspace/mainwindow/mainwindow.h"
+#include "workspace/mainwindow/applicationstart.h"
 #include "workspace/programtexts.h"
 
 #include <QApplication>
@@ -72,19 +73,18 @@ int buildFromCommandLine(const QString &projectArgument, const QString &buildSwi
     return report.allBuilt() ? Success : BuildFailed;
 }
 
-// The window is wanted unless a build switch, --help or --version is given;
-// decided before any application object exists so that builds never touch a
-// display.
+// The window is wanted unless an option such as --help or --version is given;
+// decided before any application object exists so that a build without a
+// display never touches one.
 bool windowRequested(int argc, char *argv[])
 {
     int plain = 0;
     for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h") || !std::strcmp(arg, "--version"))
+        if (!std::strncmp(argv[i], "--", 2) || !std::strcmp(argv[i], "-h"))
             return false;
         ++plain;
     }
-    return plain < 2;
+    return plain <= 2;
 }
 
 bool displayAvailable()
@@ -98,15 +98,7 @@ int runWindow(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
-    TfrmMain window;
-    window.show();
-    const QStringList args = app.arguments().mid(1);
-    // A project that cannot be read leaves the window open with no project.
-    if (!args.isEmpty())
-        window.OpenProjectFile(QFileInfo(args.at(0)).absoluteFilePath());
-    else
-        window.RunStartDialog();
-    return app.exec();
+    return RunApplicationWindow(app);
 }
 
 } // namespace

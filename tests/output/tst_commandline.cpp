@@ -1,5 +1,6 @@
 #include "chmreader.h"
 #include "qstringtest.h"
+#include "workspace/startup/components.h"
 
 #include <QDir>
 #include <QProcess>
@@ -17,9 +18,18 @@ struct OrivelRun
     QString err;
 };
 
-OrivelRun runOrivel(const QStringList &arguments, const QString &folder = QString())
+// Without a display unless the caller gives one: with a display a build runs
+// through the main window.
+OrivelRun runOrivel(const QStringList &arguments, const QString &folder = QString(),
+                    const QString &platform = QString())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder.isEmpty() ? QDir::currentPath() : folder);
     process.start(QStringLiteral(ORIVEL_BINARY), arguments);
     process.waitForFinished(300000);
@@ -77,4 +87,18 @@ TEST(CommandLine, FailuresGiveANonZeroStatusAndAReason)
     const OrivelRun nothing = runOrivel({QStringLiteral("p.ovp"), QStringLiteral("hw")});
     EXPECT_NE(nothing.exitCode, 0);
     EXPECT_TRUE(nothing.err.contains(u8s("selects no output")));
+}
+
+TEST(CommandLine, WithADisplayTheBuildRunsThroughTheWindowThatThenCloses)
+{
+    // The window refuses to start without them, with a message box.
+    if (!Orivel::MissingComponents().isEmpty())
+        GTEST_SKIP() << Orivel::MissingComponents().join(u' ').toStdString();
+    QTemporaryDir dir;
+    copySample(dir);
+    const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/S")},
+                                    dir.path(), QStringLiteral("offscreen"));
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sample_output/SingleHTML/sample.htm"))));
+    EXPECT_FALSE(run.out.isEmpty());
 }

@@ -32,13 +32,6 @@ QString text(const char *source)
     return QCoreApplication::translate("Orivel::BuildMenus", source);
 }
 
-// One output window per main window, reused by every build.
-TfrmOutput &outputWindow(QMainWindow &window)
-{
-    auto *output = window.findChild<TfrmOutput *>(QString(), Qt::FindDirectChildrenOnly);
-    return output ? *output : *new TfrmOutput(&window);
-}
-
 QAction *addAction(QMainWindow &window, const QString &name, const QString &caption,
                    const std::function<void()> &run)
 {
@@ -50,11 +43,17 @@ QAction *addAction(QMainWindow &window, const QString &name, const QString &capt
 
 } // namespace
 
+TfrmOutput &OutputWindowOf(QMainWindow &window)
+{
+    auto *output = window.findChild<TfrmOutput *>(QString(), Qt::FindDirectChildrenOnly);
+    return output ? *output : *new TfrmOutput(&window);
+}
+
 QList<QAction *> InstallBuildCommands(QMainWindow &window, TOvp &project,
                                       const std::function<bool(const QString &question)> &askYesNo)
 {
     const auto build = [&window, &project](int tag) {
-        RunBuildCommand(&window, project, tag, QCoreApplication::applicationDirPath(), outputWindow(window));
+        RunBuildCommand(&window, project, tag, QCoreApplication::applicationDirPath(), OutputWindowOf(window));
     };
     QList<QAction *> actions;
 

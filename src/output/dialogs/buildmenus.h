@@ -10,7 +10,12 @@ class QString;
 
 namespace Orivel {
 
+class TfrmOutput;
 class TOvp;
+
+// The build-output window of the main window, made hidden on first use and
+// reused by every build.
+TfrmOutput &OutputWindowOf(QMainWindow &window);
 
 // Adds the build and view commands to the window: the "编译" menu with
 // "构建项目" (F9) and one entry per output kind, the "查看" menu with the

@@ -23,8 +23,13 @@ BuildReport RunBuildCommand(QWidget *parent, TOvp &project, int tag, const QStri
     if (result != QDialog::Accepted)
         return {};
     dialog.StoreInto(project);
-    const unsigned kinds = dialog.Kind();
+    return RunBuildWithOutput(parent, project, dialog.Kind(), programFolder, output, false);
+}
 
+BuildReport RunBuildWithOutput(QWidget *parent, TOvp &project, unsigned kinds,
+                               const QString &programFolder, TfrmOutput &output, bool unattended,
+                               const BuildLineSink &alsoTo)
+{
     output.Clear();
     output.show();
     output.raise();
@@ -32,12 +37,14 @@ BuildReport RunBuildCommand(QWidget *parent, TOvp &project, int tag, const QStri
     QString lastStatus;
     const BuildLineSink sink = [&](const QString &line) {
         output.AddLine(line);
+        if (alsoTo)
+            alsoTo(line);
         if (window && !line.trimmed().isEmpty() && line != lastStatus) {
             window->statusBar()->showMessage(line);
             lastStatus = line;
         }
     };
-    return BuildOutputs(project, kinds, programFolder, sink, false);
+    return BuildOutputs(project, kinds, programFolder, sink, unattended);
 }
 
 QString OutputFileOfTag(const TOvp &project, int tag, QString *kindName)

@@ -22,6 +22,13 @@ using CompilerDialogRunner = std::function<int(TfrmCompiler &dialog)>;
 BuildReport RunBuildCommand(QWidget *parent, TOvp &project, int tag, const QString &programFolder,
                             TfrmOutput &output, const CompilerDialogRunner &runDialog = {});
 
+// Builds kinds with every line in the output window (and passed to alsoTo)
+// and the latest line in the window's status bar. unattended: no question is
+// asked and no output is opened.
+BuildReport RunBuildWithOutput(QWidget *parent, TOvp &project, unsigned kinds,
+                               const QString &programFolder, TfrmOutput &output, bool unattended,
+                               const BuildLineSink &alsoTo = {});
+
 // The built file of a view tag (1 to 5 the file, 11 to 15 its folder) and the
 // kind's name in the "not created" question.
 QString OutputFileOfTag(const TOvp &project, int tag, QString *kindName = nullptr);

@@ -47,6 +47,13 @@ public:
     bool NewProject(int kind);
     bool CreateProject(const NewProjectOptions &options);
 
+    // Builds the outputs a command-line switch selects once the window shows,
+    // then closes the window; lines go to the output window and alsoTo.
+    void StartUnattendedBuild(const QString &buildSwitch,
+                              const std::function<void(const QString &line)> &alsoTo = {});
+    bool UnattendedBuildSucceeded() const { return m_unattendedBuilt; }
+    const QStringList &UnattendedBuildFailures() const { return m_unattendedFailures; }
+
     // Asks what to open at start; cancelling leaves the window without a
     // project.
     void RunStartDialog();
@@ -110,6 +117,8 @@ private:
     QMenu *m_recentMenu = nullptr;
     QList<QAction *> m_projectActions;
     bool m_syncingExpansion = false;
+    bool m_unattendedBuilt = false;
+    QStringList m_unattendedFailures;
     // Editor display flags, kept for the editor that is still to come.
     bool m_showBorder = true;
     bool m_showDetail = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Orivel {
+
+// The outside programs the window drives: the HTML Help compiler and the
+// editing engine's helper process. Each missing one gives one line naming
+// the file looked for.
+QStringList MissingComponents();
+
+// The message shown when components are missing; empty when none is.
+QString MissingComponentsMessage(const QStringList &missing);
+
+} // namespace Orivel

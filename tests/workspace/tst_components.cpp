@@ -1,0 +1,67 @@
+// The start-up check of the outside programs the window drives.
+
+#include "qstringtest.h"
+#include "workspace/startup/components.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Orivel;
+
+namespace {
+
+// Sets an environment variable for one scope.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST(Components, EachMissingProgramIsNamedInTheMessage)
+{
+    QTemporaryDir dir;
+    const QString present = dir.filePath(QStringLiteral("present"));
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    file.close();
+
+    struct Case {
+        QString compiler, engine;
+        QStringList missing;
+    } cases[] = {
+        {present, present, {}},
+        {u8s("/nonexistent/chmcmd"), present, {u8s("/nonexistent/chmcmd")}},
+        {u8s("no-such-compiler-here"), u8s("/nonexistent/QtWebEngineProcess"),
+         {u8s("no-such-compiler-here"), u8s("/nonexistent/QtWebEngineProcess")}},
+    };
+    for (const Case &c : cases) {
+        const ScopedVariable compiler("ORIVEL_CHMCMD", c.compiler.toLocal8Bit());
+        const ScopedVariable engine("QTWEBENGINEPROCESS_PATH", c.engine.toLocal8Bit());
+        EXPECT_EQ(MissingComponents(), c.missing);
+    }
+    EXPECT_TRUE(MissingComponentsMessage({}).isEmpty());
+    EXPECT_EQ(MissingComponentsMessage({u8s("/a/chmcmd"), u8s("/b/QtWebEngineProcess")}),
+              u8s("You have to reinstall Orivel! These files are lost:\r\n\r\n/a/chmcmd\r\n"
+                  "/b/QtWebEngineProcess\r\n"));
+}
+
+} // namespace

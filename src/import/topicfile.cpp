@@ -17,7 +17,9 @@ TChmTopicFile::TChmTopicFile(const QString &topicFile, const QString &title, TCH
     , Filename(topicFile)
     , Title1(title)
 {
-    const HtmlBodyParts parts = SplitHtmlBody(PreprocessForSpecialHelpAuthoringTools(LoadTextFile(topicFile)));
+    // A page that cannot be read has an empty body; the distiller says nothing about it.
+    const HtmlBodyParts parts =
+        SplitHtmlBody(PreprocessForSpecialHelpAuthoringTools(ReadTextFile(topicFile).text));
     BeforeBody = parts.BeforeBody;
     Body = parts.Body;
     AfterBody = parts.AfterBody;
@@ -227,16 +229,22 @@ bool TChmTopicFile::HandleUpTag()
 TChmTopicFile *TChmTopicFileList::Add(std::unique_ptr<TChmTopicFile> page)
 {
     m_items.push_back(std::move(page));
-    return m_items.back().get();
+    TChmTopicFile *added = m_items.back().get();
+    const QString key = added->Filename.toLower();
+    if (!m_byName.contains(key))
+        m_byName.insert(key, added);
+    return added;
+}
+
+void TChmTopicFileList::Clear()
+{
+    m_byName.clear();
+    m_items.clear();
 }
 
 TChmTopicFile *TChmTopicFileList::GetItemByFilename(const QString &fileName) const
 {
-    for (const auto &page : m_items) {
-        if (page->Filename.compare(fileName, Qt::CaseInsensitive) == 0)
-            return page.get();
-    }
-    return nullptr;
+    return m_byName.value(fileName.toLower(), nullptr);
 }
 
 } // namespace Orivel

@@ -4,6 +4,7 @@
 #include "import/topicbookmarks.h"
 #include "import/topicscan.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -88,11 +89,14 @@ public:
     TChmTopicFile *Items(int index) const { return m_items.at(std::size_t(index)).get(); }
     TChmTopicFile *operator[](int index) const { return Items(index); }
     TChmTopicFile *Add(std::unique_ptr<TChmTopicFile> page);
+    void Clear();
     // The first page whose file name matches ignoring letter case, or none.
     TChmTopicFile *GetItemByFilename(const QString &fileName) const;
 
 private:
     std::vector<std::unique_ptr<TChmTopicFile>> m_items;
+    // Lower-case file name to the first page: thousands of lookups stay linear.
+    QHash<QString, TChmTopicFile *> m_byName;
 };
 
 // Content of one bookmark piece of a page: the smallest element holding more

@@ -2,6 +2,7 @@
 
 #include "export/blocktext.h"
 #include "export/tagclasses.h"
+#include "import/chmdistill.h"
 #include "import/topicdistiller.h"
 #include "text/textfiles.h"
 
@@ -154,7 +155,8 @@ void TChmTopicFile::SplitFileByBookmark()
         if (index < count - 1)
             end = std::clamp(Bookmarks[index + 1]->Position, 1, size + 1) - 1;
         const QString piece = Body.mid(start - 1, std::max(0, end - start + 1));
-        SavePageFile(BeforeBody + DistillPiece(piece, bookmark->Title) + AfterBody, Reference(Filename, index));
+        SavePageFile(BeforeBody + DistillPiece(piece, bookmark->Title) + AfterBody, Reference(Filename, index),
+                     Owner ? Owner->PageWriteMode : WriteMode::Safe);
     }
 }
 

@@ -1,0 +1,238 @@
+// The distiller's removal of what most pages share: the navigation header
+// and footer, found by comparing the pages' blocks from the top and from the
+// bottom, and the cutting of each page to its main content.
+
+#include "import/chmdistill.h"
+
+#include "text/pathforms.h"
+#include "text/stringutils.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace Orivel {
+
+namespace {
+
+// A page's current block, prepared once per block so that the many
+// comparisons of a pass can reject most pairs without the full similarity
+// test. Every shortcut here is a necessary condition of IsSimilarText, so the
+// answers are the same.
+class BlockKey
+{
+public:
+    void Set(const QString &text)
+    {
+        m_text = text;
+        m_lower = text.toLower();
+        m_histogram.fill(0);
+        for (const QChar c : std::as_const(m_lower))
+            ++m_histogram[c.unicode() % m_histogram.size()];
+    }
+    const QString &text() const { return m_text; }
+
+    bool SimilarTo(const BlockKey &other) const
+    {
+        if (m_text.isEmpty() || other.m_text.isEmpty())
+            return false;
+        if (m_lower == other.m_lower)
+            return true;
+        const qsizetype a = m_lower.size();
+        const qsizetype b = other.m_lower.size();
+        if (a < 5 || b < 5 || std::abs(a - b) > 50)
+            return false;
+        // Each matched character pairs two equal characters, so no more can
+        // match than the two texts have in common.
+        qsizetype common = 0;
+        for (std::size_t k = 0; k < m_histogram.size(); ++k)
+            common += std::min(m_histogram[k], other.m_histogram[k]);
+        if (common * 5 <= std::min(a, b) * 4)
+            return false;
+        return IsSimilarText(m_text, other.m_text);
+    }
+
+private:
+    QString m_text;
+    QString m_lower;
+    std::array<int, 64> m_histogram{};
+};
+
+class SharedBlocks
+{
+public:
+    SharedBlocks(TChmTopicFileList &pages, int tocCount, int threshold, bool up)
+        : m_pages(pages)
+        , m_tocCount(tocCount)
+        , m_threshold(threshold)
+        , m_up(up)
+        , m_keys(std::size_t(pages.Count()))
+    {
+    }
+
+    void Start()
+    {
+        for (int k = 0; k < m_pages.Count(); ++k) {
+            TChmTopicFile *page = m_pages[k];
+            page->IniticalizeTags();
+            page->InTag = false;
+            page->IsTagName = false;
+            page->TagAll.clear();
+            page->TagName.clear();
+            if (m_up) {
+                page->i = int(page->Body.size());
+            } else {
+                page->i = 1;
+                page->FindText = false;
+            }
+            Advance(k);
+        }
+    }
+
+    // Moves every block that enough contents pages share into the header
+    // (or footer) of the pages that have it.
+    void Run()
+    {
+        for (int j = 0; j < m_pages.Count(); ++j) {
+            while (Shared(j)) {
+                for (int k = 0; k < m_pages.Count(); ++k) {
+                    if (k != j && m_keys[std::size_t(k)].SimilarTo(m_keys[std::size_t(j)]))
+                        Advance(k);
+                }
+                Advance(j);
+            }
+        }
+    }
+
+    void Advance(int k)
+    {
+        TChmTopicFile *page = m_pages[k];
+        if (m_up)
+            page->SearchUp();
+        else
+            page->SearchDown();
+        m_keys[std::size_t(k)].Set(page->Text);
+    }
+
+private:
+    bool Shared(int j) const
+    {
+        const BlockKey &key = m_keys[std::size_t(j)];
+        if (key.text().isEmpty() || m_threshold < 1)
+            return false;
+        int count = 0;
+        const int others = m_tocCount - (j < m_tocCount ? 1 : 0);
+        int left = others;
+        for (int c = 0; c < m_tocCount; ++c) {
+            if (c == j)
+                continue;
+            --left;
+            if (m_keys[std::size_t(c)].SimilarTo(key) && ++count >= m_threshold)
+                return true;
+            // The rest could not reach the threshold any more.
+            if (count + left < m_threshold)
+                return false;
+        }
+        return false;
+    }
+
+    TChmTopicFileList &m_pages;
+    int m_tocCount;
+    int m_threshold;
+    bool m_up;
+    std::vector<BlockKey> m_keys;
+};
+
+} // namespace
+
+void TCHMDistill::RemoveSame()
+{
+    // 1. One topic file per page: the contents pages first, then the others.
+    TopicList.Clear();
+    Files.ForEach([this](const DistillFileList::Item &item) {
+        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, item.Entry ? item.Entry->Topic : QString(), this));
+    });
+    NonTocicFiles.ForEach([this](const DistillFileList::Item &item) {
+        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, QString(), this));
+    });
+
+    // 2, 3. Bookmarks that contents entries point to; a page named once
+    // needs no pieces.
+    struct Named
+    {
+        TTitleList *entry;
+        TChmTopicFile *topic;
+        QString file;
+    };
+    std::vector<Named> named;
+    for (int index = 0; index < List.Count(); ++index) {
+        TTitleList *entry = List[index];
+        QString file;
+        QString bookmark;
+        SplitUrlBookmark(entry->Url, file, bookmark);
+        if (file.isEmpty() || entry->Status == 3)
+            continue;
+        TChmTopicFile *topic = TopicList.GetItemByFilename(ContentsPagePath(file));
+        if (!topic)
+            continue;
+        if (!bookmark.isEmpty() && !topic->Bookmarks.GetItemByName(bookmark)) {
+            TBookmark *added = topic->Bookmarks.Add();
+            added->Name = bookmark;
+            added->Title = entry->Topic;
+        }
+        ++topic->QuoteCount;
+        named.push_back({entry, topic, file});
+    }
+    for (const Named &n : named) {
+        if (n.topic->QuoteCount == 1)
+            n.entry->Url = n.file;
+    }
+
+    // 4, 5. The footer, from the bottom.
+    SharedBlocks footer(TopicList, TocCount(), Threshold(), true);
+    footer.Start();
+    footer.Run();
+
+    // 6, 7. The header, from the top, and a title block most pages begin with.
+    SharedBlocks header(TopicList, TocCount(), Threshold(), false);
+    header.Start();
+    header.Run();
+    int titles = 0;
+    for (int k = 0; k < TocCount() && k < TopicList.Count(); ++k) {
+        if (TopicList[k]->IsTitle(QString()))
+            ++titles;
+    }
+    if (titles > TocCount() * 0.8) {
+        for (int k = 0; k < TopicList.Count(); ++k) {
+            TChmTopicFile *page = TopicList[k];
+            if (page->IsTitle(QString()))
+                page->TitleFound = true;
+            page->Title3 = page->Text;
+            header.Advance(k);
+        }
+        header.Run();
+    }
+
+    // 8. Each page keeps its main content, and its pieces when several
+    // entries point into it.
+    for (int k = 0; k < TopicList.Count(); ++k) {
+        TChmTopicFile *page = TopicList[k];
+        page->Body = page->Distiller();
+        page->FindAnchors();
+        if (page->QuoteCount > 1 && !IsKeptAsRead(page->Filename)) {
+            page->ProcessBookmarks();
+            page->Bookmarks.Sort();
+            page->SplitFileByBookmark();
+        }
+        WritePage(page->BeforeBody + page->Body + page->AfterBody, page->Filename);
+        // What later steps read (anchors, bookmarks, titles) stays; the text goes.
+        page->BeforeBody.clear();
+        page->BeforeBody.squeeze();
+        page->Body.clear();
+        page->Body.squeeze();
+        page->AfterBody.clear();
+        page->AfterBody.squeeze();
+    }
+}
+
+} // namespace Orivel

@@ -6,6 +6,7 @@
 #include "output/buildcommand.h"
 #include "project/ovp.h"
 #include "workspace/mainwindow/applicationstart.h"
+#include "workspace/newproject/importcommand.h"
 #include "workspace/programtexts.h"
 
 #include <QApplication>
@@ -32,6 +33,10 @@ QString usage()
               "  orivel PROJECT.ovp /SWITCH   build the project's outputs without a window, then exit\n"
               "  orivel PROJECT.ovp           open the project in the main window\n"
               "  orivel                       start with the main window\n"
+              "  orivel --import SOURCE DEST_FOLDER [--extract] [--title TEXT] [--language 0xNNNN]\n"
+              "                               make a project in DEST_FOLDER from SOURCE (a .chm, a .hhp\n"
+              "                               or a folder of HTML pages) and print its path;\n"
+              "                               --extract distils a .chm's pages to their content\n"
               "  orivel --help                show this text\n"
               "  orivel --version             show the version\n"
               "\n"
@@ -123,6 +128,8 @@ int main(int argc, char *argv[])
         out << usage();
         return Success;
     }
+    if (IsImportCommand(args))
+        return RunImportCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (args.size() >= 2)
         return buildFromCommandLine(args.at(0), args.at(1));
 

@@ -6,15 +6,19 @@
 
 namespace Orivel {
 
-// What the new-project wizard gathered for an empty project (kind 0) or one
-// made from a folder of HTML pages (kind 1).
+// What the new-project wizard gathered: for an empty project (kind 0), one
+// made from a folder of HTML pages (kind 1), one converted from a compiled
+// help file (kind 2) or from a help project (kind 3).
 struct NewProjectOptions
 {
     int Kind = 0;
-    QString Title;
-    QString Folder; // may hold "<My Documents>"
+    QString Title;  // kinds 2, 3: empty keeps the help system's own title
+    QString Folder; // may hold "<My Documents>"; kind 3: empty converts in place
     bool KeepFolderStructure = true;
     PageTitleMode TitleMode = PageTitleMode::HtmlTitle;
+    QString SourceFile;          // kind 2: the .chm; kind 3: the .hhp
+    bool ExtractContent = false; // kind 2: distil the pages
+    QString LanguageId;          // kind 2, 3: "0x0804"; empty keeps the help system's own
 };
 
 // The first of "<documents>/Orivel Projects/Project1", "Project2" ... up to

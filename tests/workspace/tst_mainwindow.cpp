@@ -137,6 +137,28 @@ TEST_F(MainWindowTest, CurrentTopicFillsTheTopicBar)
     EXPECT_TRUE(window.Fields()->TitleEdit()->isReadOnly());
 }
 
+TEST_F(MainWindowTest, ImportingAnotherProjectsContentsAppendsItsTopics)
+{
+    ASSERT_TRUE(window.OpenProjectFile(sampleCopy()));
+    TopicNode *toc = window.Ovp().tnTableOfContents;
+    const int before = toc->childCount();
+    window.ChooseTocProject = [] { return QString(); };
+    EXPECT_FALSE(window.ImportToc()); // cancelled
+    EXPECT_FALSE(window.Ovp().ProjectChanged);
+
+    window.ChooseTocProject = [] { return sampleProject(); };
+    ASSERT_TRUE(action("actImportToc")->isEnabled());
+    action("actImportToc")->trigger();
+    EXPECT_EQ(toc->childCount(), 2 * before);
+    EXPECT_EQ(toc->child(before)->caption, toc->child(0)->caption);
+    EXPECT_TRUE(window.Ovp().ProjectChanged);
+
+    window.ChooseTocProject = [] { return QStringLiteral("/nonexistent/other.ovp"); };
+    EXPECT_FALSE(window.ImportToc());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).contains(QStringLiteral("/nonexistent/other.ovp")));
+}
+
 TEST_F(MainWindowTest, TreeCommandsChangeTheModelAndMarkTheProject)
 {
     ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
@@ -252,6 +274,30 @@ TEST(DropZoneTest, ZonesOfARow)
         EXPECT_EQ(DropZoneAt(c.offset, c.height, topic), c.zone) << c.offset << '/' << c.height;
     // A section root takes drops only as a child.
     EXPECT_EQ(DropZoneAt(0, 16, ovp.tnTableOfContents), DropZone::AsChild);
+}
+
+TEST(TopicTreeView, DraggingNearAnEdgeScrollsTowardsIt)
+{
+    const QSize client(200, 300);
+    const ScrollEnds middle;
+    struct Case {
+        QPoint position;
+        ScrollEnds ends;
+        DragScroll scroll;
+    } cases[] = {
+        {{100, 150}, middle, DragScroll::None},
+        {{100, 261}, middle, DragScroll::Down},
+        {{100, 260}, middle, DragScroll::None},
+        {{100, 23}, middle, DragScroll::Up},
+        {{100, 24}, middle, DragScroll::None},
+        {{10, 150}, middle, DragScroll::Left},
+        {{177, 150}, middle, DragScroll::Right},
+        {{100, 290}, {false, true, false, false}, DragScroll::None}, // at the bottom already
+        {{10, 10}, {true, false, false, false}, DragScroll::Left},   // top reached: sideways
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DragScrollAt(c.position, client, c.ends), c.scroll)
+            << c.position.x() << ',' << c.position.y();
 }
 
 TEST_F(MainWindowTest, DroppingMovesTheSelectionIntoTheZone)

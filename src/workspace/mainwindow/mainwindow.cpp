@@ -63,6 +63,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     ChooseSaveFile = [this](const QString &preset) {
         return QFileDialog::getSaveFileName(this, tr("项目另存为..."), preset, projectFilter());
     };
+    ChooseTocProject = [this] {
+        return QFileDialog::getOpenFileName(this, tr("选择 Orivel 项目文件"), m_ovp.RootDir,
+                                            projectFilter());
+    };
     installAddTopicDialogs();
 
     auto *tree = new TopicTreeView(m_ovp);
@@ -164,6 +168,7 @@ void TfrmMain::createActions()
     save->setIconText(tr("保存"));
     addCommand("actSaveAs", tr("项目另存为..."), [this] { SaveProjectAs(); });
     addCommand("actClose", tr("关闭"), [this] { CloseProject(); });
+    addCommand("actImportToc", tr("从另一个项目导入 TOC..."), [this] { ImportToc(); });
     addCommand("actExit", tr("退出"), [this] { close(); });
 
     addCommand("actAddBefore", tr("添加之前"), [this] { addTopic(1); });
@@ -216,6 +221,8 @@ void TfrmMain::createMenus()
     file->addAction(act("actSaveAs"));
     file->addAction(act("actClose"));
     file->addSeparator();
+    file->addAction(act("actImportToc"));
+    file->addSeparator();
     m_recentMenu = file->addMenu(tr("最近使用的项目"));
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
     file->addSeparator();
@@ -236,7 +243,7 @@ void TfrmMain::createMenus()
     topics->addAction(act("actExpandAll"));
     topics->addAction(act("actCollapseAll"));
 
-    m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose")};
+    m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose"), act("actImportToc")};
 }
 
 void TfrmMain::createToolBars()
@@ -274,6 +281,18 @@ void TfrmMain::runTreeCommand(const std::function<void()> &command)
     if (TopicNode *current = CurrentNode(m_ovp))
         m_tree->scrollTo(m_ovp.TreeView().indexOf(current));
     onCurrentChanged();
+}
+
+bool TfrmMain::ImportToc()
+{
+    const QString fileName = ChooseTocProject();
+    if (fileName.isEmpty())
+        return false;
+    FileResult result = FileResult::success();
+    runTreeCommand([&] { result = m_ovp.ImportTocFromAnotherIni(fileName); });
+    if (!result.ok())
+        ShowError(result.error());
+    return result.ok();
 }
 
 void TfrmMain::expandBranch(bool expanded)

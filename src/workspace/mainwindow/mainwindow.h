@@ -42,6 +42,8 @@ public:
     bool SaveProject();
     bool SaveProjectAs();
     bool CloseProject();
+    // Appends the table of contents of another project file.
+    bool ImportToc();
     // The new-project wizard preset to kind; CreateProject carries out its
     // choice for an empty project or one from HTML files.
     bool NewProject(int kind);
@@ -71,6 +73,7 @@ public:
     std::function<void(const QString &message)> ShowError;
     std::function<QString()> ChooseOpenFile;
     std::function<QString(const QString &preset)> ChooseSaveFile;
+    std::function<QString()> ChooseTocProject;
     // Shows the add-topic dialog; true when it was confirmed.
     std::function<bool(TfrmAddNewTopic &dialog)> RunAddTopicDialog;
     std::function<QStringList(const QString &folder)> ChooseHtmlFiles;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace Orivel {
 
@@ -41,8 +42,25 @@ DropZone DropZoneAt(int offset, int rowHeight, const TopicNode *target)
     return EffectiveDropZone(target, zone);
 }
 
+DragScroll DragScrollAt(const QPoint &position, const QSize &client, const ScrollEnds &atEnd)
+{
+    if (position.y() >= client.height() - 39 && !atEnd.bottom)
+        return DragScroll::Down;
+    if (position.y() < 24 && !atEnd.top)
+        return DragScroll::Up;
+    if (position.x() < 40 && !atEnd.left)
+        return DragScroll::Left;
+    if (position.x() >= client.width() - 23 && !atEnd.right)
+        return DragScroll::Right;
+    return DragScroll::None;
+}
+
 TopicTreeView::TopicTreeView(TOvp &ovp, QWidget *parent) : QTreeView(parent), m_ovp(ovp)
 {
+    // The tree scrolls itself while dragging: the base view's own
+    // auto-scroll is bypassed by the drop handling below.
+    m_scrollTimer.setInterval(80);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &TopicTreeView::scrollStep);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     m_expandTimer.setSingleShot(true);
@@ -114,6 +132,17 @@ void TopicTreeView::dragMoveEvent(QDragMoveEvent *event)
         clearDrop();
         return;
     }
+    const QScrollBar *vertical = verticalScrollBar();
+    const QScrollBar *horizontal = horizontalScrollBar();
+    m_scroll = DragScrollAt(position, viewport()->size(),
+                            {vertical->value() == vertical->minimum(),
+                             vertical->value() == vertical->maximum(),
+                             horizontal->value() == horizontal->minimum(),
+                             horizontal->value() == horizontal->maximum()});
+    if (m_scroll == DragScroll::None)
+        m_scrollTimer.stop();
+    else if (!m_scrollTimer.isActive())
+        m_scrollTimer.start();
     event->acceptProposedAction();
     emit dropZoneShown(zoneName(zone));
     const QModelIndex index = m_ovp.TreeView().indexOf(target);
@@ -167,8 +196,26 @@ void TopicTreeView::paintEvent(QPaintEvent *event)
     painter.fillRect(m_mark, Qt::red);
 }
 
+void TopicTreeView::scrollStep()
+{
+    // The mark belongs to the old scroll position.
+    if (!m_mark.isNull()) {
+        m_mark = QRect();
+        viewport()->update();
+    }
+    switch (m_scroll) {
+    case DragScroll::Down: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case DragScroll::Up: verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case DragScroll::Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case DragScroll::Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case DragScroll::None: m_scrollTimer.stop(); break;
+    }
+}
+
 void TopicTreeView::clearDrop()
 {
+    m_scrollTimer.stop();
+    m_scroll = DragScroll::None;
     m_expandTimer.stop();
     m_expandTarget = QPersistentModelIndex();
     if (!m_mark.isNull()) {

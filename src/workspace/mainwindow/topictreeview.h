@@ -15,6 +15,15 @@ class TOvp;
 // Section roots only take children.
 DropZone DropZoneAt(int offset, int rowHeight, const TopicNode *target);
 
+// Which way a drag scrolls the tree: near the bottom or top edge vertically,
+// else near the left or right edge horizontally, never past an end.
+enum class DragScroll { None, Down, Up, Left, Right };
+struct ScrollEnds
+{
+    bool top = false, bottom = false, left = false, right = false;
+};
+DragScroll DragScrollAt(const QPoint &position, const QSize &client, const ScrollEnds &atEnd);
+
 // The topic tree with its own drag and drop: the selection is dropped before,
 // after or into the node under the pointer through the core's moves.
 class TopicTreeView : public QTreeView
@@ -43,6 +52,7 @@ protected:
 private:
     TopicNode *targetAt(const QPoint &position, DropZone *zone) const;
     void clearDrop();
+    void scrollStep();
 
     TOvp &m_ovp;
     QPoint m_pressPosition;
@@ -50,6 +60,8 @@ private:
     QRect m_mark;
     QPersistentModelIndex m_expandTarget;
     QTimer m_expandTimer;
+    DragScroll m_scroll = DragScroll::None;
+    QTimer m_scrollTimer;
 };
 
 } // namespace Orivel

@@ -217,14 +217,20 @@ void TCHMDistill::RemoveSame()
     // entries point into it.
     for (int k = 0; k < TopicList.Count(); ++k) {
         TChmTopicFile *page = TopicList[k];
-        page->Body = page->Distiller();
-        page->FindAnchors();
-        if (page->QuoteCount > 1 && !IsKeptAsRead(page->Filename)) {
-            page->ProcessBookmarks();
-            page->Bookmarks.Sort();
-            page->SplitFileByBookmark();
+        // A frame set has no content of its own: distilled it would be
+        // empty; kept, it makes its entry a heading later.
+        const bool frames = page->Body.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)
+                            || page->BeforeBody.contains(QLatin1String("<frameset"), Qt::CaseInsensitive);
+        if (!frames) {
+            page->Body = page->Distiller();
+            page->FindAnchors();
+            if (page->QuoteCount > 1 && !IsKeptAsRead(page->Filename)) {
+                page->ProcessBookmarks();
+                page->Bookmarks.Sort();
+                page->SplitFileByBookmark();
+            }
+            WritePage(page->BeforeBody + page->Body + page->AfterBody, page->Filename);
         }
-        WritePage(page->BeforeBody + page->Body + page->AfterBody, page->Filename);
         // What later steps read (anchors, bookmarks, titles) stays; the text goes.
         page->BeforeBody.clear();
         page->BeforeBody.squeeze();

@@ -7,6 +7,9 @@
 #include "text/pathforms.h"
 #include "text/stringutils.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -31,6 +34,7 @@ public:
             ++m_histogram[c.unicode() % m_histogram.size()];
     }
     const QString &text() const { return m_text; }
+    const QString &lower() const { return m_lower; }
 
     bool SimilarTo(const BlockKey &other) const
     {
@@ -68,6 +72,11 @@ public:
         , m_up(up)
         , m_keys(std::size_t(pages.Count()))
     {
+        int longest = 0;
+        for (int k = 0; k < tocCount && k < pages.Count(); ++k)
+            longest = std::max(longest, int(pages[k]->Body.size()));
+        // Room for blocks that grow when lower-cased.
+        m_lengths.assign(std::size_t(longest) * 2 + 64, 0);
     }
 
     void Start()
@@ -111,14 +120,47 @@ public:
             page->SearchUp();
         else
             page->SearchDown();
-        m_keys[std::size_t(k)].Set(page->Text);
+        BlockKey &key = m_keys[std::size_t(k)];
+        if (k < m_tocCount)
+            Count(key, -1);
+        key.Set(page->Text);
+        if (k < m_tocCount)
+            Count(key, +1);
     }
 
 private:
+    // How many contents pages have each block, and how many blocks of each
+    // length: a block can only be similar to one of nearly its length, so
+    // most blocks are found unshared without a single comparison.
+    void Count(const BlockKey &key, int step)
+    {
+        if (key.text().isEmpty())
+            return;
+        m_exact[key.lower()] += step;
+        for (std::size_t n = std::size_t(key.lower().size()) + 1; n < m_lengths.size(); n += n & (~n + 1))
+            m_lengths[n] += step;
+    }
+    int LengthsUpTo(qsizetype length) const
+    {
+        int sum = 0;
+        for (std::size_t n = std::size_t(std::clamp<qsizetype>(length + 1, 0, qsizetype(m_lengths.size()) - 1)); n > 0;
+             n -= n & (~n + 1))
+            sum += m_lengths[n];
+        return sum;
+    }
+
     bool Shared(int j) const
     {
         const BlockKey &key = m_keys[std::size_t(j)];
         if (key.text().isEmpty() || m_threshold < 1)
+            return false;
+        const int self = j < m_tocCount ? 1 : 0;
+        if (m_exact.value(key.lower()) - self >= m_threshold)
+            return true;
+        const qsizetype length = key.lower().size();
+        if (length < 5)
+            return false;
+        if (LengthsUpTo(length + 50) - LengthsUpTo(length - 51) - self < m_threshold)
             return false;
         int count = 0;
         const int others = m_tocCount - (j < m_tocCount ? 1 : 0);
@@ -141,6 +183,8 @@ private:
     int m_threshold;
     bool m_up;
     std::vector<BlockKey> m_keys;
+    QHash<QString, int> m_exact;  // lower-case block of contents pages -> pages
+    std::vector<int> m_lengths;   // Fenwick tree over the contents pages' block lengths
 };
 
 } // namespace

@@ -412,6 +412,9 @@ TEST_F(MainWindowTest, ClosingAChangedProjectAsks)
     EXPECT_TRUE(window.Ovp().IsClosed);
     EXPECT_EQ(window.windowTitle(), caption());
     EXPECT_EQ(LoadRecentProjects(QSettings()), QStringList{file});
+    auto *recent = window.findChild<QMenu *>(QStringLiteral("mnuRecent"));
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_TRUE(recent->actions().at(0)->text().endsWith(QDir::toNativeSeparators(file).section(u'/', -1)));
 
     // The answer Yes saved the change.
     ASSERT_TRUE(window.OpenProjectFile(file));
@@ -583,6 +586,16 @@ TEST(WindowStateTest, SavedStateReadsBack)
     WindowState expected = state;
     expected.navWidth = 1; // a collapsed panel is stored as 1
     EXPECT_EQ(LoadWindowState(settings, QSize(1920, 1080)), expected);
+}
+
+TEST(RecentProjectsTest, WithoutRecentProjectsTheMenuOffersTheSample)
+{
+    QSettings().clear();
+    TfrmMain window;
+    auto *recent = window.findChild<QMenu *>(QStringLiteral("mnuRecent"));
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_TRUE(recent->actions().at(0)->text().endsWith(QStringLiteral("sample.ovp")));
+    EXPECT_TRUE(recent->isEnabled());
 }
 
 TEST(RecentProjectsTest, NewestFirstWithoutCaseDuplicatesAtMostTen)

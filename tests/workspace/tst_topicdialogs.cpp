@@ -88,6 +88,7 @@ TEST(AddTopicDialog, SwitchingTabsMovesThePanelAndKeepsThePosition)
     auto *panel = child<QWidget>(dialog, "Panel1");
     auto *modes = child<QComboBox>(dialog, "cbInsertMode");
 
+    modes->setCurrentIndex(0);
     tabs->setCurrentIndex(1);
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(panel));
     EXPECT_EQ(modes->currentText(), QStringLiteral("Append"));
@@ -95,6 +96,8 @@ TEST(AddTopicDialog, SwitchingTabsMovesThePanelAndKeepsThePosition)
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(panel));
     EXPECT_TRUE(modes->isEnabled());
     EXPECT_EQ(comboItems(modes), fourModes);
+    // The chosen mode comes back, not the other tab's fixed "Append".
+    EXPECT_EQ(modes->currentText(), QStringLiteral("Insert end"));
 }
 
 TEST(AddTopicDialog, ItemTypeChoosesCountOrTitleRuleAndTheTemplatePicker)

@@ -30,6 +30,10 @@ TfrmAddNewTopic::TfrmAddNewTopic(const QString &catalogueFile, QWidget *parent)
         ui->rbNewTemp->setChecked(true);
 
     connect(ui->pcAddNew, &QTabWidget::currentChanged, this, &TfrmAddNewTopic::tabChanged);
+    connect(ui->cbInsertMode, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (ui->cbInsertMode->isEnabled() && position >= 0)
+            m_insertPosition = position;
+    });
     connect(ui->cbTemplates, &QComboBox::currentIndexChanged, this,
             &TfrmAddNewTopic::templateChanged);
     connect(ui->rbExsitingTemp, &QRadioButton::clicked, this,
@@ -46,9 +50,7 @@ TfrmAddNewTopic::~TfrmAddNewTopic() = default;
 void TfrmAddNewTopic::ApplyPreset(const AddTopicPreset &preset)
 {
     m_kind = preset.dialogKind;
-    ui->cbInsertMode->clear();
-    ui->cbInsertMode->addItems(InsertModeChoicesFor(0, 0, 0).items);
-    ui->cbInsertMode->setCurrentIndex(preset.insertPosition);
+    m_insertPosition = preset.insertPosition;
     const QSignalBlocker blocker(ui->pcAddNew);
     ui->pcAddNew->setCurrentIndex(preset.tab);
     tabChanged();
@@ -61,8 +63,10 @@ void TfrmAddNewTopic::tabChanged()
     if (tab == 0 || tab == 1)
         ui->pcAddNew->widget(tab)->layout()->addWidget(ui->Panel1);
 
-    const InsertModeChoices choices =
-        InsertModeChoicesFor(tab, m_kind, qMax(0, ui->cbInsertMode->currentIndex()));
+    // The fixed "Append" of another tab does not replace the mode chosen on
+    // the node's own tab.
+    const InsertModeChoices choices = InsertModeChoicesFor(tab, m_kind, m_insertPosition);
+    const QSignalBlocker blocker(ui->cbInsertMode);
     ui->cbInsertMode->clear();
     ui->cbInsertMode->addItems(choices.items);
     ui->cbInsertMode->setCurrentIndex(choices.position);

@@ -43,6 +43,7 @@ private:
     QString m_catalogueFolder;
     QList<PrebuiltTemplate> m_templates;
     int m_kind = 0;
+    int m_insertPosition = 1;
 };
 
 } // namespace Orivel

@@ -599,9 +599,10 @@ void TfrmMain::RememberRecent()
 void TfrmMain::LoadRecentMenu()
 {
     m_recentMenu->clear();
-    const QSettings settings;
-    for (const QString &file : LoadRecentProjects(settings)) {
-        QAction *entry = m_recentMenu->addAction(CollapseMyDocuments(QDir::toNativeSeparators(file)));
+    // Without recent projects the menu offers the sample, as the start dialog does.
+    for (const QString &shown : StartEntries()) {
+        QAction *entry = m_recentMenu->addAction(shown);
+        const QString file = QDir::fromNativeSeparators(ExpandMyDocuments(shown));
         connect(entry, &QAction::triggered, this, [this, file] { OpenProjectFile(file); });
     }
     m_recentMenu->setEnabled(!m_recentMenu->isEmpty());

@@ -148,12 +148,16 @@ void TopicTreeView::dragMoveEvent(QDragMoveEvent *event)
     const QModelIndex index = m_ovp.TreeView().indexOf(target);
     const QRect row = visualRect(index);
     QRect mark;
+    QRect targetRow;
     if (zone != DropZone::AsChild) {
         const int y = zone == DropZone::Before ? row.top() : row.bottom() + 1;
         mark = QRect(row.left() - indentation() + 3, y - 1, 32, 2);
+    } else {
+        targetRow = QRect(0, row.top(), viewport()->width(), row.height());
     }
-    if (mark != m_mark) {
+    if (mark != m_mark || targetRow != m_targetRow) {
         m_mark = mark;
+        m_targetRow = targetRow;
         viewport()->update();
     }
     // Resting over a closed node's middle opens it after a second.
@@ -190,17 +194,24 @@ void TopicTreeView::dropEvent(QDropEvent *event)
 void TopicTreeView::paintEvent(QPaintEvent *event)
 {
     QTreeView::paintEvent(event);
-    if (m_mark.isNull())
+    if (m_mark.isNull() && m_targetRow.isNull())
         return;
     QPainter painter(viewport());
-    painter.fillRect(m_mark, Qt::red);
+    if (!m_mark.isNull())
+        painter.fillRect(m_mark, Qt::red);
+    if (!m_targetRow.isNull()) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlpha(90);
+        painter.fillRect(m_targetRow, highlight);
+    }
 }
 
 void TopicTreeView::scrollStep()
 {
-    // The mark belongs to the old scroll position.
-    if (!m_mark.isNull()) {
+    // The marks belong to the old scroll position.
+    if (!m_mark.isNull() || !m_targetRow.isNull()) {
         m_mark = QRect();
+        m_targetRow = QRect();
         viewport()->update();
     }
     switch (m_scroll) {
@@ -218,8 +229,9 @@ void TopicTreeView::clearDrop()
     m_scroll = DragScroll::None;
     m_expandTimer.stop();
     m_expandTarget = QPersistentModelIndex();
-    if (!m_mark.isNull()) {
+    if (!m_mark.isNull() || !m_targetRow.isNull()) {
         m_mark = QRect();
+        m_targetRow = QRect();
         viewport()->update();
     }
     emit dropZoneShown(QString());

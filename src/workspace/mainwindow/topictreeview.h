@@ -57,7 +57,8 @@ private:
     TOvp &m_ovp;
     QPoint m_pressPosition;
     bool m_pressed = false;
-    QRect m_mark;
+    QRect m_mark;      // the insertion mark before or after a row
+    QRect m_targetRow; // the row that takes the drop as a child
     QPersistentModelIndex m_expandTarget;
     QTimer m_expandTimer;
     DragScroll m_scroll = DragScroll::None;

@@ -2,6 +2,7 @@
 #include "project/projecttestsupport.h"
 #include "qstringtest.h"
 #include "text/textfiles.h"
+#include "newprojectsupport.h"
 #include "workspace/newproject/newproject.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ TEST(NewProject, EmptyProjectHasStarterTopicsTemplatesAndOutputs)
     TOvp ovp;
     ovp.Encoding = QStringLiteral("windows-1252");
     const QString folder = temp.path() + QStringLiteral("/deep/Project1");
-    ASSERT_TRUE(NewProject(ovp, {0, QStringLiteral("My Help"), folder}, kProgramFolder));
+    ASSERT_TRUE(NewProject(ovp, optionsFor(0, QStringLiteral("My Help"), folder), kProgramFolder));
 
     EXPECT_EQ(TreeShape(ovp.tnTableOfContents),
               QStringLiteral("New Item1,Folder1(New Item2,New Item3)"));
@@ -92,7 +93,7 @@ TEST(NewProject, FolderProjectAddsThePagesWithoutTemplates)
     writeFile(temp.filePath(QStringLiteral("sub/b.html")), "<title>Beta</title>");
     writeFile(temp.filePath(QStringLiteral("notes.txt")), "x");
     TOvp ovp;
-    NewProjectOptions options{1, QStringLiteral("Pages"), temp.path()};
+    NewProjectOptions options = optionsFor(1, QStringLiteral("Pages"), temp.path());
     ASSERT_TRUE(NewProject(ovp, options, kProgramFolder));
 
     EXPECT_EQ(TreeShape(ovp.tnTableOfContents), QStringLiteral("Alpha,sub(Beta)"));
@@ -104,8 +105,8 @@ TEST(NewProject, FolderProjectAddsThePagesWithoutTemplates)
 TEST(NewProject, RefusesOtherKindsAndBlankFolders)
 {
     TOvp ovp;
-    EXPECT_FALSE(NewProject(ovp, {2, QStringLiteral("T"), QDir::tempPath()}, kProgramFolder));
-    EXPECT_FALSE(NewProject(ovp, {0, QStringLiteral("T"), QStringLiteral("  ")}, kProgramFolder));
+    EXPECT_FALSE(NewProject(ovp, optionsFor(2, QStringLiteral("T"), QDir::tempPath()), kProgramFolder));
+    EXPECT_FALSE(NewProject(ovp, optionsFor(0, QStringLiteral("T"), QStringLiteral("  ")), kProgramFolder));
     EXPECT_EQ(ovp.tnTableOfContents->childCount(), 0);
     EXPECT_TRUE(ovp.RootDir.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "workspace/mainwindow/mainwindow.h"
 
 #include "output/dialogs/buildmenus.h"
+#include "project/dialogs/newprojectdialog.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "workspace/mainwindow/recentprojects.h"
@@ -58,8 +59,12 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
         QMessageBox::critical(this, ProductName(), message);
     };
     ChooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(this, tr("打开"), QString(), projectFilter());
+        return QFileDialog::getOpenFileName(
+            this, tr("打开"), QString(),
+            tr("Orivel supports to open(*.ovp *.chm *.hhp);;Orivel Project (*.ovp);;"
+               "Windows HTML help(*.chm);;HTML help Workshop project(*.hhp)"));
     };
+    RunNewProjectWizard = [](TfrmNew &wizard) { return wizard.exec() == QDialog::Accepted; };
     ChooseSaveFile = [this](const QString &preset) {
         return QFileDialog::getSaveFileName(this, tr("项目另存为..."), preset, projectFilter());
     };
@@ -468,6 +473,11 @@ bool TfrmMain::OpenProject()
     const QString fileName = ChooseOpenFile();
     if (fileName.isEmpty())
         return false;
+    // Compiled help files and help projects become new projects.
+    if (fileName.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive))
+        return NewProject(2, fileName);
+    if (fileName.endsWith(QStringLiteral(".hhp"), Qt::CaseInsensitive))
+        return NewProject(3, fileName);
     if (!fileName.endsWith(QStringLiteral(".ovp"), Qt::CaseInsensitive)) {
         ShowError(tr("%1 is not an Orivel project (*.ovp).").arg(QDir::toNativeSeparators(fileName)));
         return false;

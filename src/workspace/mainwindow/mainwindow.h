@@ -15,9 +15,13 @@ class QTreeView;
 namespace Orivel {
 
 class TfrmAddNewTopic;
+class TfrmNew;
 class TfrmSelectWhenStart;
 struct NewProjectOptions;
 class TopicBar;
+
+// What the wizard gathered, as the core's new-project options.
+NewProjectOptions NewProjectOptionsFrom(const TfrmNew &wizard);
 
 // The main window: the topic tree on the left, the current topic's fields on
 // the right, the project and tree commands in menus and toolbars. The
@@ -44,9 +48,10 @@ public:
     bool CloseProject();
     // Appends the table of contents of another project file.
     bool ImportToc();
-    // The new-project wizard preset to kind; CreateProject carries out its
-    // choice for an empty project or one from HTML files.
-    bool NewProject(int kind);
+    // The new-project wizard preset to kind, with fileName (a .chm) in its
+    // compiled-file field; a .hhp is converted without the wizard.
+    // CreateProject carries out the wizard's choice.
+    bool NewProject(int kind, const QString &fileName = QString());
     bool CreateProject(const NewProjectOptions &options);
 
     // Builds the outputs a command-line switch selects once the window shows,
@@ -76,6 +81,7 @@ public:
     std::function<QString()> ChooseTocProject;
     // Shows the add-topic dialog; true when it was confirmed.
     std::function<bool(TfrmAddNewTopic &dialog)> RunAddTopicDialog;
+    std::function<bool(TfrmNew &wizard)> RunNewProjectWizard;
     std::function<QStringList(const QString &folder)> ChooseHtmlFiles;
 
     // The prebuilt template catalogue beside the program.
@@ -92,6 +98,7 @@ private:
     QAction *addCommand(const char *name, const QString &text, const std::function<void()> &run);
     void runTreeCommand(const std::function<void()> &command);
     void installAddTopicDialogs();
+    bool convertHelpSystem(const NewProjectOptions &options);
     // tag: 0 the toolbar, 1 to 4 before/after/child/end, 10 to 12 the
     // section roots' add items.
     void addTopic(int tag);

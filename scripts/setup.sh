@@ -10,6 +10,7 @@ build="${ORIVEL_BUILD_DIR:-$repo/build}"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
+  qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
   libicu-dev libchm-dev libqpdf-dev
   fp-utils-3.2.2
   p7zip-full

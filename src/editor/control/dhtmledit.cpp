@@ -1,0 +1,402 @@
+#include "editor/control/dhtmledit.h"
+
+#include "editor/control/editcommands.h"
+#include "editor/control/editorbridge.h"
+#include "editor/control/scriptcall.h"
+#include "editor/control/unencodable.h"
+#include "text/textfiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace Orivel {
+
+namespace {
+
+// Pages from this length on render lazily (only what is near the view).
+constexpr qsizetype LargePageLength = 512 * 1024;
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString scriptKind(const EditCommand &command)
+{
+    switch (command.Kind) {
+    case CommandKind::Toggle:
+        return QStringLiteral("toggle");
+    case CommandKind::Selection:
+        return QStringLiteral("selection");
+    case CommandKind::Clipboard:
+        // Pasting needs no selection; copying and cutting do.
+        return command.EngineName == QLatin1String("paste") ? QStringLiteral("always")
+                                                             : QStringLiteral("selection");
+    case CommandKind::Value:
+        return QStringLiteral("value");
+    case CommandKind::Read:
+    case CommandKind::Names:
+        return QStringLiteral("read");
+    default:
+        return QStringLiteral("action");
+    }
+}
+
+QUrl folderUrl(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QUrl();
+    QUrl url;
+    if (folder.contains(QLatin1StringView("://")) || folder.startsWith(QLatin1StringView("file:")))
+        url = QUrl(folder);
+    else
+        url = QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QString path = url.path();
+    if (!path.endsWith(u'/')) {
+        path += u'/';
+        url.setPath(path);
+    }
+    return url;
+}
+
+// The text before the html start tag, where a page without a body tag keeps
+// its doctype and leading comments.
+QString textBeforeHtmlTag(const QString &html)
+{
+    const qsizetype at = html.indexOf(QLatin1StringView("<html"), 0, Qt::CaseInsensitive);
+    return at < 0 ? QString() : html.left(at);
+}
+
+} // namespace
+
+TDHTMLEdit::TDHTMLEdit(QWidget *parent) : QWebEngineView(parent)
+{
+    setUpPage();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        QMenu *menu = CreateContextMenu(position);
+        if (!menu->isEmpty())
+            menu->exec(mapToGlobal(position));
+        delete menu;
+    });
+}
+
+TDHTMLEdit::~TDHTMLEdit() = default;
+
+void TDHTMLEdit::setUpPage()
+{
+    QWebEngineSettings *settings = page()->settings();
+    // The page's own scripts stay asleep while it is edited; ours run in their
+    // own world, which this switch does not reach.
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+
+    m_bridge = new EditorBridge(this);
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject(QStringLiteral("editorBridge"), m_bridge);
+    page()->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+    connect(m_bridge, &EditorBridge::notified, this, &TDHTMLEdit::onNotified);
+
+    QWebEngineScript script;
+    script.setName(QStringLiteral("orivel-editor"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + u'\n' +
+                         resourceText(QStringLiteral(":/orivel/editor/editorpage.js")));
+    page()->scripts().insert(script);
+
+    connect(
+        page(), &QWebEnginePage::loadFinished, this,
+        [this](bool ok) {
+            if (!m_loadRunning)
+                return;
+            if (ok)
+                writeDocument();
+            else
+                finishLoad(false);
+        },
+        Qt::QueuedConnection);
+}
+
+QString TDHTMLEdit::BaseURL() const
+{
+    return m_baseUrl.toString();
+}
+
+void TDHTMLEdit::SetBaseURL(const QString &folder)
+{
+    const QUrl url = folderUrl(folder);
+    if (url.isEmpty() || url == m_baseUrl)
+        return;
+    m_baseUrl = url;
+    // A load that has not reached the engine yet takes the base with it; a
+    // loaded page gets it as a base element that is never written back.
+    if (!m_loadRunning && !m_hasPending && m_loadedBase != m_baseUrl) {
+        page()->runJavaScript(QStringLiteral("orivelEditor.call('setBase', [%1])")
+                                  .arg(ScriptLiteral(m_baseUrl.toString())),
+                              QWebEngineScript::ApplicationWorld);
+        m_loadedBase = m_baseUrl;
+    }
+}
+
+void TDHTMLEdit::SetDocumentHTML(const QString &html)
+{
+    m_pendingHtml = html;
+    m_hasPending = true;
+    m_busy = true;
+    // Started from the event loop, so that a base URL set right after the
+    // page travels with it.
+    QTimer::singleShot(0, this, &TDHTMLEdit::startLoad);
+}
+
+void TDHTMLEdit::NewDocument()
+{
+    SetDocumentHTML(QString());
+}
+
+void TDHTMLEdit::startLoad()
+{
+    if (m_loadRunning || !m_hasPending)
+        return;
+    m_loadRunning = true;
+    m_hasPending = false;
+    m_frame = PageFrame::Split(m_pendingHtml);
+    const QUrl base = m_baseUrl;
+    const QString key = base.toString() + u'\n' + m_frame.Doctype;
+    if (key == m_skeletonKey) {
+        writeDocument();
+        return;
+    }
+    // The doctype decides the rendering mode and the page's address decides
+    // where relative names point; both are fixed when the engine creates the
+    // document, so a change of either takes a fresh empty page first.
+    m_skeletonKey = key;
+    page()->setHtml(m_frame.Doctype + QStringLiteral("<html><head></head><body></body></html>"), base);
+}
+
+void TDHTMLEdit::writeDocument()
+{
+    const QString text = m_frame.HasBody
+        ? m_frame.Lead + m_frame.BodyTag + QStringLiteral("<!--orivel-body-start-->") + m_frame.Body +
+              QStringLiteral("</body></html>")
+        : m_frame.Body;
+    const QString script = QStringLiteral("orivelEditor.call('load', [%1, %2, %3, %4])")
+                               .arg(ScriptLiteral(text),
+                                    text.size() >= LargePageLength ? QStringLiteral("true")
+                                                                   : QStringLiteral("false"),
+                                    m_showBorders ? QStringLiteral("true") : QStringLiteral("false"),
+                                    m_showDetails ? QStringLiteral("true") : QStringLiteral("false"));
+    const QUrl base = m_baseUrl;
+    // The answer arrives inside the engine's message handling, where a wait
+    // for another answer (a handler of the completion calling back into the
+    // page) would stall; the load ends from the event loop instead.
+    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [this, base](const QVariant &result) {
+                              const bool ok = result.toBool();
+                              QMetaObject::invokeMethod(
+                                  this,
+                                  [this, base, ok] {
+                                      m_loadedBase = base;
+                                      finishLoad(ok);
+                                  },
+                                  Qt::QueuedConnection);
+                          });
+}
+
+void TDHTMLEdit::finishLoad(bool ok)
+{
+    Q_UNUSED(ok);
+    m_loadRunning = false;
+    if (m_hasPending) {
+        startLoad();
+        return;
+    }
+    if (m_loadedBase != m_baseUrl)
+        SetBaseURL(m_baseUrl.toString());
+    m_busy = false;
+    emit loadEnded();
+    emit OnDocumentComplete();
+    scheduleDisplayChanged();
+}
+
+bool TDHTMLEdit::WaitUntilLoaded(int timeoutMs)
+{
+    if (!m_busy)
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(this, &TDHTMLEdit::loadEnded, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    if (m_hasPending && !m_loadRunning)
+        startLoad();
+    if (m_busy)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return !m_busy;
+}
+
+QVariant TDHTMLEdit::Call(const QString &function, const QVariantList &args)
+{
+    if (!WaitUntilLoaded())
+        return QVariant();
+    const QString script = QStringLiteral("orivelEditor.call(%1, %2)")
+                               .arg(ScriptLiteral(function), ScriptLiteral(args));
+    return RunScriptSync(page(), script).value_or(QVariant());
+}
+
+QString TDHTMLEdit::DocumentHTML()
+{
+    if (!WaitUntilLoaded())
+        return m_pendingHtml;
+    if (!m_frame.HasBody)
+        return textBeforeHtmlTag(m_frame.Body) +
+               EscapeUnencodable(Call(QStringLiteral("readWhole")).toString(),
+                                 GetPageEncoding(m_frame.Body));
+    const QVariantList body = Call(QStringLiteral("readBody")).toList();
+    if (body.size() != 2)
+        return m_pendingHtml;
+    const int encoding = GetPageEncoding(m_frame.Lead);
+    return m_frame.Join(EscapeUnencodable(body.at(0).toString(), encoding),
+                        EscapeUnencodable(body.at(1).toString(), encoding));
+}
+
+bool TDHTMLEdit::IsDirty()
+{
+    return Call(QStringLiteral("isDirty")).toBool();
+}
+
+void TDHTMLEdit::applyView()
+{
+    if (m_busy)
+        return; // the running load takes the settings with it
+    page()->runJavaScript(QStringLiteral("orivelEditor.call('setView', [%1, %2])")
+                              .arg(m_showBorders ? QStringLiteral("true") : QStringLiteral("false"),
+                                   m_showDetails ? QStringLiteral("true") : QStringLiteral("false")),
+                          QWebEngineScript::ApplicationWorld);
+}
+
+void TDHTMLEdit::SetShowBorders(bool on)
+{
+    m_showBorders = on;
+    applyView();
+}
+
+void TDHTMLEdit::SetShowDetails(bool on)
+{
+    m_showDetails = on;
+    applyView();
+}
+
+int TDHTMLEdit::QueryStatus(int command)
+{
+    const EditCommand c = FindEditCommand(command);
+    if (c.Kind == CommandKind::Unsupported)
+        return StatusNotSupported;
+    const QVariant status = Call(QStringLiteral("queryStatus"), {c.EngineName, scriptKind(c)});
+    return status.isValid() ? status.toInt() : StatusDisabled;
+}
+
+ExecResult TDHTMLEdit::ExecCommand(int command, int option, const QVariant &argument)
+{
+    Q_UNUSED(option); // the surface has no dialogs of its own
+    const EditCommand c = FindEditCommand(command);
+    if (c.Kind == CommandKind::Unsupported)
+        return ExecResult{ExecResult::NotSupported, QVariant()};
+    const bool needsArgument = c.Kind == CommandKind::Argument || c.Kind == CommandKind::Value;
+    if (needsArgument && argument.toString().isEmpty())
+        return ExecResult{ExecResult::NotSupported, QVariant()};
+    if (QueryStatus(command) < StatusEnabled)
+        return ExecResult{ExecResult::Unavailable, QVariant()};
+
+    ExecResult result{ExecResult::Done, QVariant()};
+    if (c.Kind == CommandKind::Read) {
+        result.Value = Call(QStringLiteral("read"), {c.EngineName});
+    } else if (c.Kind == CommandKind::Names) {
+        result.Value = Call(QStringLiteral("blockFormatNames")).toStringList();
+    } else {
+        const QVariantList args = needsArgument ? QVariantList{c.EngineName, argument.toString()}
+                                                : QVariantList{c.EngineName};
+        if (!Call(QStringLiteral("exec"), args).toBool())
+            result.Outcome = ExecResult::Unavailable;
+        scheduleDisplayChanged();
+    }
+    return result;
+}
+
+QString TDHTMLEdit::SelectionType()
+{
+    const QString type = Call(QStringLiteral("selectionType")).toString();
+    return type.isEmpty() ? QStringLiteral("None") : type;
+}
+
+QString TDHTMLEdit::SelectionBookmark()
+{
+    return Call(QStringLiteral("selectionBookmark")).toString();
+}
+
+bool TDHTMLEdit::SelectBookmark(const QString &bookmark)
+{
+    return Call(QStringLiteral("selectBookmark"), {bookmark}).toBool();
+}
+
+void TDHTMLEdit::SetContextMenu(const QStringList &texts, const QList<int> &states)
+{
+    m_menuTexts = texts;
+    m_menuStates = states;
+}
+
+QMenu *TDHTMLEdit::CreateContextMenu(const QPoint &position)
+{
+    m_menuTexts.clear();
+    m_menuStates.clear();
+    emit OnShowContextMenu(position.x(), position.y());
+    auto *menu = new QMenu(this);
+    for (int i = 0; i < m_menuTexts.size(); ++i) {
+        const QString &text = m_menuTexts.at(i);
+        if (text.isEmpty() || text == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(text);
+        action->setEnabled(m_menuStates.value(i, 0) != 2);
+        connect(action, &QAction::triggered, this, [this, i] { emit OnContextMenuAction(i); });
+    }
+    return menu;
+}
+
+void TDHTMLEdit::scheduleDisplayChanged()
+{
+    if (m_displayChangeQueued)
+        return;
+    m_displayChangeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_displayChangeQueued = false;
+        if (!m_busy)
+            emit OnDisplayChanged();
+    });
+}
+
+void TDHTMLEdit::onNotified(const QString &kind)
+{
+    Q_UNUSED(kind);
+    scheduleDisplayChanged();
+}
+
+} // namespace Orivel

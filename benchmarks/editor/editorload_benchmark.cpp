@@ -1,0 +1,84 @@
+// Loading pages into the editing surface and reading them back, for a 50 KB
+// and a 2 MB help page. A load counts until the surface answers again, which
+// includes the engine's first layout of the page.
+
+#include "editor/control/dhtmledit.h"
+#include "editor/control/webengineenvironment.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Orivel;
+
+namespace {
+
+std::unique_ptr<TDHTMLEdit> editor;
+
+// A help page as authors write them: headings, paragraphs with links and
+// formatting, a picture now and then, a small table per section.
+QString helpPage(qsizetype bytes)
+{
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                  "<title>Long topic</title><link rel=\"stylesheet\" href=\"sample.css\">"
+                                  "</head>\n<body>\n");
+    for (int i = 0; page.size() < bytes; ++i) {
+        if (i % 20 == 0) {
+            page += QStringLiteral("<h2>Section %1</h2>\n<table border=\"1\"><tr><td rowspan=\"2\">Key</td>"
+                                   "<td>Value</td></tr><tr><td>Other</td></tr></table>\n").arg(i / 20);
+        }
+        page += QStringLiteral("<p>Paragraph %1 explains a step of the work with <b>bold words</b>, "
+                               "<a href=\"topic%1.htm\">a link to another topic</a> and enough ordinary "
+                               "text to wrap over two lines of the editor.</p>\n").arg(i);
+        if (i % 50 == 0)
+            page += QStringLiteral("<p><img src=\"images/tip.png\" alt=\"\"> A tip.</p>\n");
+    }
+    return page + QStringLiteral("</body>\n</html>\n");
+}
+
+void load(benchmark::State &state)
+{
+    const QString page = helpPage(state.range(0));
+    for (auto _ : state) {
+        editor->SetDocumentHTML(page);
+        editor->SetBaseURL(QStringLiteral(ORIVEL_SAMPLE_FOLDER));
+        if (!editor->WaitUntilLoaded() || editor->IsDirty())
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
+void readBack(benchmark::State &state)
+{
+    const QString page = helpPage(state.range(0));
+    editor->SetDocumentHTML(page);
+    editor->WaitUntilLoaded();
+    for (auto _ : state) {
+        if (editor->DocumentHTML().size() < page.size() / 2)
+            state.SkipWithError("read back failed");
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
+} // namespace
+
+BENCHMARK(load)->Arg(50 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(readBack)->Arg(50 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareWebEngineEnvironment();
+    QApplication app(argc, argv);
+    editor = std::make_unique<TDHTMLEdit>();
+    editor->resize(1000, 800);
+    editor->show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    editor.reset();
+    return 0;
+}

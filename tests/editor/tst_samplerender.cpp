@@ -1,12 +1,13 @@
 // Renders sample pages in the editing surface to PNG files before and after a
 // few edits, for a person to look at. The pictures go to the folder named by
-// ORIVEL_EDITOR_SHOTS, else to editor-shots in the working folder.
+// ORIVEL_EDITOR_SHOTS, else to editor-shots beside the test program.
 
 #include "editortestsupport.h"
 
 #include "editor/control/scriptcall.h"
 #include "text/textfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QWebEnginePage>
@@ -21,7 +22,9 @@ namespace {
 QString shotFolder()
 {
     const QString named = qEnvironmentVariable("ORIVEL_EDITOR_SHOTS");
-    const QString folder = named.isEmpty() ? QDir::current().filePath(QStringLiteral("editor-shots")) : named;
+    const QString folder = named.isEmpty()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("editor-shots"))
+        : named;
     QDir().mkpath(folder);
     return folder;
 }

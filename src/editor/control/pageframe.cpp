@@ -11,7 +11,7 @@ bool isTagEnd(QChar ch)
 
 bool startsTag(const QString &html, qsizetype at, QLatin1StringView name)
 {
-    if (!html.mid(at, name.size()).startsWith(name, Qt::CaseInsensitive))
+    if (!QStringView(html).mid(at, name.size()).startsWith(name, Qt::CaseInsensitive))
         return false;
     const qsizetype after = at + name.size();
     return after >= html.size() || isTagEnd(html.at(after));
@@ -30,7 +30,7 @@ qsizetype findBodyStart(const QString &html)
 {
     qsizetype i = 0;
     while ((i = html.indexOf(u'<', i)) >= 0) {
-        if (html.mid(i, 4) == QLatin1StringView("<!--")) {
+        if (QStringView(html).mid(i, 4) == QLatin1StringView("<!--")) {
             const qsizetype end = html.indexOf(QLatin1StringView("-->"), i + 4);
             if (end < 0)
                 return -1;
@@ -53,7 +53,7 @@ QString leadingDoctype(const QString &html)
     qsizetype i = 0;
     while (i < html.size() && (html.at(i).isSpace() || html.at(i) == QChar(0xFEFF)))
         ++i;
-    if (!html.mid(i, 9).startsWith(QLatin1StringView("<!doctype"), Qt::CaseInsensitive))
+    if (!QStringView(html).mid(i, 9).startsWith(QLatin1StringView("<!doctype"), Qt::CaseInsensitive))
         return QString();
     const qsizetype end = html.indexOf(u'>', i);
     return end < 0 ? QString() : html.mid(i, end - i + 1);

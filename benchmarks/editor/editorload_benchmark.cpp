@@ -50,6 +50,25 @@ void load(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 
+// Opening a page after a short one, as an author moves from topic to topic:
+// the surface has no large page to take down first.
+void openAfterShortPage(benchmark::State &state)
+{
+    const QString page = helpPage(state.range(0));
+    const QString shortPage = helpPage(2 * 1024);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor->SetDocumentHTML(shortPage);
+        editor->WaitUntilLoaded();
+        editor->IsDirty(); // the short page is laid out
+        state.ResumeTiming();
+        editor->SetDocumentHTML(page);
+        if (!editor->WaitUntilLoaded() || editor->IsDirty())
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
 void readBack(benchmark::State &state)
 {
     const QString page = helpPage(state.range(0));
@@ -65,6 +84,7 @@ void readBack(benchmark::State &state)
 } // namespace
 
 BENCHMARK(load)->Arg(50 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(openAfterShortPage)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readBack)->Arg(50 * 1024)->Arg(2 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

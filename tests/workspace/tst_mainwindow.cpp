@@ -106,8 +106,10 @@ TEST_F(MainWindowTest, OpensTheSampleAndShowsEveryTopic)
     EXPECT_EQ(window.windowTitle(), caption());
     EXPECT_FALSE(action("actSave")->isEnabled());
     EXPECT_FALSE(action("actMoveUp")->isEnabled());
+    EXPECT_FALSE(window.Fields()->isEnabled()); // no project: the topic fields are greyed
 
     ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
+    EXPECT_TRUE(window.Fields()->isEnabled());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(window.windowTitle(), caption() + QStringLiteral(" - sample.ovp"));
     EXPECT_FALSE(window.Ovp().ProjectChanged);

@@ -465,6 +465,7 @@ void TfrmMain::UpdateProjectControls(bool closed)
     for (QAction *action : std::as_const(m_projectActions))
         action->setEnabled(!closed);
     m_tree->setEnabled(!closed);
+    m_topicBar->setEnabled(!closed);
     UpdateTreeCommands();
 }
 

@@ -30,7 +30,8 @@ QString tr(const char *text)
 QString usage()
 {
     return tr("Usage:\n"
-              "  orivel PROJECT.ovp /SWITCH   build the project's outputs without a window, then exit\n"
+              "  orivel PROJECT.ovp /SWITCH   build the project's outputs, then exit (in the main\n"
+              "                               window when a display exists, else without one)\n"
               "  orivel PROJECT.ovp           open the project in the main window\n"
               "  orivel                       start with the main window\n"
               "  orivel --import SOURCE DEST_FOLDER [--extract] [--title TEXT] [--language 0xNNNN]\n"

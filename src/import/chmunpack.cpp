@@ -27,23 +27,14 @@ struct ChmCloser
 };
 using ChmHandle = std::unique_ptr<struct chmFile, ChmCloser>;
 
-int collectName(struct chmFile *, struct chmUnitInfo *unit, void *context)
+// The directory read from the file, each name once. chmlib's enumeration is
+// not used: it misses entries of some valid files and, following the links
+// between listing chunks, never ends on a file whose links form a loop.
+QList<ChmDirectoryEntry> allEntries(const QString &chmFile)
 {
-    static_cast<QList<ChmDirectoryEntry> *>(context)->append({QByteArray(unit->path), quint64(unit->space),
-                                                              unit->start, unit->length});
-    return CHM_ENUMERATOR_CONTINUE;
-}
-
-// The directory read from the file, plus whatever chmlib lists that the
-// walk did not find; each name once.
-QList<ChmDirectoryEntry> allEntries(const QString &chmFile, struct chmFile *chm)
-{
-    QList<ChmDirectoryEntry> entries = ReadChmDirectory(chmFile);
-    QList<ChmDirectoryEntry> listed;
-    chm_enumerate(chm, CHM_ENUMERATE_FILES | CHM_ENUMERATE_NORMAL, collectName, &listed);
     QSet<QByteArray> seen;
     QList<ChmDirectoryEntry> result;
-    for (const ChmDirectoryEntry &entry : std::as_const(entries) + listed) {
+    for (const ChmDirectoryEntry &entry : ReadChmDirectory(chmFile)) {
         if (!seen.contains(entry.name)) {
             seen.insert(entry.name);
             result.append(entry);
@@ -129,7 +120,7 @@ ChmUnpackResult UnpackChm(const QString &chmFile, const QString &folder)
         return result;
     }
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    for (const ChmDirectoryEntry &entry : allEntries(chmFile, chm.get())) {
+    for (const ChmDirectoryEntry &entry : allEntries(chmFile)) {
         const QString name = QString::fromUtf8(entry.name);
         const QString relative = ChmEntryRelativePath(name);
         if (relative.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "import/chmdecompile.h"
+#include "import/chmdistill.h"
 #include "import/chmdirectory.h"
 #include "import/chmunpack.h"
 
@@ -288,6 +289,23 @@ TEST_F(ChmUnpack, DamagedFilesGiveWhatCanBeReadWithoutCrashing)
         if (offset % 8 == 0)
             UnpackChm(damaged, dir.filePath(QStringLiteral("c%1").arg(offset)));
     }
+}
+
+// A damaged file whose listing chunks link to each other in a loop: chmlib's
+// enumeration never ends on it; the import reads what it can and finishes.
+TEST(ChmUnpackErrors, ListingChunksLinkedInALoopEndTheImport)
+{
+    QTemporaryDir dir;
+    const QString damaged = QStringLiteral(ORIVEL_TEST_DATA "/looping-directory.chm");
+    (void)UnpackChm(damaged, dir.filePath(QStringLiteral("out")));
+
+    TCHMDistill distill;
+    if (distill.LoadFromCHM(damaged)) {
+        distill.rootFolder = dir.filePath(QStringLiteral("work/"));
+        if (distill.decompile().ok())
+            distill.Execute2();
+    }
+    SUCCEED();
 }
 
 TEST(ChmUnpackNames, NamesThatDifferOnlyInLetterCaseKeepTheirOwnContent)

@@ -1,15 +1,13 @@
 #include "import/chmdirectory.h"
 
+#include "text/chmfile.h"
+
 #include <QFile>
 
 namespace Orivel {
 
 namespace {
 
-// Bounds for a sane directory; a damaged header must not make the reader
-// allocate or loop without end.
-constexpr quint32 MinChunkSize = 0x20;
-constexpr quint32 MaxChunkSize = 1 << 20;
 constexpr qsizetype ListingHeaderSize = 0x14;
 
 quint32 le32(const QByteArray &data, qsizetype offset)
@@ -18,11 +16,6 @@ quint32 le32(const QByteArray &data, qsizetype offset)
         return 0;
     const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + offset);
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
-quint64 le64(const QByteArray &data, qsizetype offset)
-{
-    return quint64(le32(data, offset)) | (quint64(le32(data, offset + 4)) << 32);
 }
 
 // A variable-length number: seven bits a byte, most significant first, the
@@ -67,21 +60,12 @@ QList<ChmDirectoryEntry> ReadChmDirectory(const QString &chmFile)
     QFile file(chmFile);
     if (!file.open(QIODevice::ReadOnly))
         return entries;
-    const QByteArray header = file.read(0x60);
-    if (!header.startsWith("ITSF") || header.size() < 0x58)
+    const std::optional<ChmDirectoryHeader> header = ReadChmDirectoryHeader(file);
+    if (!header)
         return entries;
-    const quint64 directoryOffset = le64(header, 0x48);
-    if (directoryOffset >= quint64(file.size()) || !file.seek(qint64(directoryOffset)))
-        return entries;
-    const QByteArray directory = file.read(0x54);
-    if (!directory.startsWith("ITSP") || directory.size() < 0x30)
-        return entries;
-    const quint32 headerLength = le32(directory, 0x08);
-    const quint32 chunkSize = le32(directory, 0x10);
-    const quint32 chunkCount = le32(directory, 0x2C);
-    if (chunkSize < MinChunkSize || chunkSize > MaxChunkSize)
-        return entries;
-    const quint64 firstChunk = directoryOffset + headerLength;
+    const quint32 chunkSize = header->chunkSize;
+    const quint32 chunkCount = header->chunkCount;
+    const quint64 firstChunk = header->directoryOffset + header->headerLength;
     // Every chunk is visited rather than following the chain of links
     // between listing chunks, so a broken link loses nothing.
     for (quint32 i = 0; i < chunkCount; ++i) {

@@ -2,6 +2,7 @@
 
 #include "import/chmdirectory.h"
 #include "import/chmentrypath.h"
+#include "text/chmfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,6 @@ namespace {
 // Objects are copied in blocks so that a large picture or a damaged length
 // does not need its whole size in memory.
 constexpr LONGINT64 BlockSize = 1 << 20;
-
-struct ChmCloser
-{
-    void operator()(struct chmFile *file) const { chm_close(file); }
-};
-using ChmHandle = std::unique_ptr<struct chmFile, ChmCloser>;
 
 // The directory read from the file, each name once. chmlib's enumeration is
 // not used: it misses entries of some valid files and, following the links
@@ -109,7 +104,7 @@ ChmUnpackResult UnpackChm(const QString &chmFile, const QString &folder)
         result.error = chmFile + QStringLiteral(" doesn't exist!");
         return result;
     }
-    ChmHandle chm(chm_open(QFile::encodeName(chmFile).constData()));
+    const ChmFileHandle chm = OpenChmFile(chmFile);
     if (!chm) {
         result.error = QStringLiteral("Cannot open ") + chmFile
                        + QStringLiteral(": it is not a compiled help file or it is damaged");

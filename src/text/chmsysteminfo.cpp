@@ -1,5 +1,6 @@
 #include "text/chmsysteminfo.h"
 
+#include "text/chmfile.h"
 #include "text/codepages.h"
 #include "text/languages.h"
 
@@ -23,11 +24,6 @@ constexpr quint16 LanguageCode = 4;
 // The system data of a real help file is a few kilobytes; anything far
 // larger is a damaged file and is not read.
 constexpr LONGUINT64 MaxSystemSize = 1 << 20;
-
-struct ChmCloser
-{
-    void operator()(struct chmFile *file) const { chm_close(file); }
-};
 
 QByteArray readSystemObject(struct chmFile *file)
 {
@@ -76,7 +72,7 @@ QByteArray untilZero(const QByteArray &bytes)
 ChmSystemData ReadChmSystemData(const QString &chmFile)
 {
     ChmSystemData facts;
-    std::unique_ptr<struct chmFile, ChmCloser> file(chm_open(QFile::encodeName(chmFile).constData()));
+    const ChmFileHandle file = OpenChmFile(chmFile);
     if (!file)
         return facts;
     facts.opened = true;

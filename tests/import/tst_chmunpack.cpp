@@ -308,6 +308,20 @@ TEST(ChmUnpackErrors, ListingChunksLinkedInALoopEndTheImport)
     SUCCEED();
 }
 
+// A damaged directory header asking for gigabyte chunks: chmlib would try to
+// allocate them, so the file is refused before chmlib sees it.
+TEST(ChmUnpackErrors, AHugeChunkSizeIsRefusedAsDamaged)
+{
+    QTemporaryDir dir;
+    const QString damaged = QStringLiteral(ORIVEL_TEST_DATA "/huge-chunk-size.chm");
+    const ChmUnpackResult result = UnpackChm(damaged, dir.filePath(QStringLiteral("out")));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(QStringLiteral("huge-chunk-size.chm")));
+    TCHMDecompile reader;
+    EXPECT_FALSE(reader.LoadFromCHM(damaged));
+    EXPECT_TRUE(ReadChmDirectory(damaged).isEmpty());
+}
+
 TEST(ChmUnpackNames, NamesThatDifferOnlyInLetterCaseKeepTheirOwnContent)
 {
     if (!ChmFixture::compilerInstalled())

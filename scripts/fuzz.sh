@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang's libFuzzer in build-fuzz/ and runs one
 # of them for the given number of seconds (default 60), starting from the
 # test fixtures:
-#   scripts/fuzz.sh [SECONDS] [projectreader|chmimport]
+#   scripts/fuzz.sh [SECONDS] [projectreader|chmimport|pagedistill]
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -21,6 +21,7 @@ mkdir -p "$corpus"
 case "$target" in
   projectreader) cp -n "$repo"/tests/project/data/*.ovp "$corpus"/ ;;
   chmimport) cp -n "$repo"/tests/text/data/*.chm "$corpus"/ ;;
+  pagedistill) cp -n "$repo"/sample/*.htm "$corpus"/ ;;
   *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 cd "$build" && "./bin/${target}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 "$corpus"

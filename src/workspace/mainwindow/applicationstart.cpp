@@ -8,7 +8,6 @@
 #include "workspace/startup/components.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -16,7 +15,6 @@
 #include <QSplashScreen>
 #include <QTextStream>
 
-#include <memory>
 
 namespace Orivel {
 

@@ -23,7 +23,7 @@ public:
     QString baseFolder; // the last base set
     int loads = 0;
 
-    QString DocumentHTML() override { return html; }
+    HistoryState ReadHistoryState() override { return {html, dirty, type, bookmark}; }
     void SetDocumentHTML(const QString &text) override
     {
         html = text;
@@ -31,9 +31,6 @@ public:
         ++loads;
     }
     void SetBaseURL(const QString &folder) override { baseFolder = folder; }
-    bool IsDirty() override { return dirty; }
-    QString SelectionType() override { return type; }
-    QString SelectionBookmark() override { return bookmark; }
     bool SelectBookmark(const QString &b) override
     {
         selected = b;

@@ -70,8 +70,9 @@ TEST_P(EditCommandCases, ChangesThePageAndReportsTheState)
     const ExecResult result = edit.ExecCommand(c.command, 2, QString::fromUtf8(c.argument));
     EXPECT_TRUE(result.Ok()) << result.Outcome;
     EXPECT_TRUE(bodyHtml().contains(QString::fromUtf8(c.expected))) << bodyHtml().toStdString();
-    if (c.statusAfter != 0)
+    if (c.statusAfter != 0) {
         EXPECT_EQ(edit.QueryStatus(c.command), c.statusAfter);
+    }
     EXPECT_TRUE(edit.IsDirty());
 }
 

@@ -258,23 +258,53 @@ QVariant TDHTMLEdit::Call(const QString &function, const QVariantList &args)
         return QVariant();
     const QString script = QStringLiteral("orivelEditor.call(%1, %2)")
                                .arg(ScriptLiteral(function), ScriptLiteral(args));
-    return RunScriptSync(page(), script).value_or(QVariant());
+    ++m_callDepth;
+    const QVariant result = RunScriptSync(page(), script).value_or(QVariant());
+    if (--m_callDepth == 0 && m_displayChangeDeferred) {
+        m_displayChangeDeferred = false;
+        scheduleDisplayChanged();
+    }
+    return result;
 }
 
 QString TDHTMLEdit::DocumentHTML()
 {
     if (!WaitUntilLoaded())
         return m_pendingHtml;
+    return pageFromRead(Call(m_frame.HasBody ? QStringLiteral("readBody") : QStringLiteral("readWhole")));
+}
+
+QString TDHTMLEdit::pageFromRead(const QVariant &read) const
+{
     if (!m_frame.HasBody)
         return textBeforeHtmlTag(m_frame.Body) +
-               EscapeUnencodable(Call(QStringLiteral("readWhole")).toString(),
-                                 GetPageEncoding(m_frame.Body));
-    const QVariantList body = Call(QStringLiteral("readBody")).toList();
+               EscapeUnencodable(read.toString(), GetPageEncoding(m_frame.Body));
+    const QVariantList body = read.toList();
     if (body.size() != 2)
         return m_pendingHtml;
     const int encoding = GetPageEncoding(m_frame.Lead);
     return m_frame.Join(EscapeUnencodable(body.at(0).toString(), encoding),
                         EscapeUnencodable(body.at(1).toString(), encoding));
+}
+
+HistoryState TDHTMLEdit::ReadHistoryState()
+{
+    HistoryState state;
+    if (!WaitUntilLoaded()) {
+        state.Html = m_pendingHtml;
+        return state;
+    }
+    const QVariantList read = Call(QStringLiteral("historyState"), {!m_frame.HasBody}).toList();
+    if (read.size() != 4) {
+        state.Html = m_pendingHtml;
+        return state;
+    }
+    state.Html = pageFromRead(read.at(0));
+    state.Dirty = read.at(1).toBool();
+    if (!read.at(2).toString().isEmpty())
+        state.SelectionType = read.at(2).toString();
+    state.SelectionBookmark = read.at(3).toString();
+    return state;
 }
 
 bool TDHTMLEdit::IsDirty()
@@ -346,11 +376,6 @@ QString TDHTMLEdit::SelectionType()
     return type.isEmpty() ? QStringLiteral("None") : type;
 }
 
-QString TDHTMLEdit::SelectionBookmark()
-{
-    return Call(QStringLiteral("selectionBookmark")).toString();
-}
-
 bool TDHTMLEdit::SelectBookmark(const QString &bookmark)
 {
     return Call(QStringLiteral("selectBookmark"), {bookmark}).toBool();
@@ -388,7 +413,9 @@ void TDHTMLEdit::scheduleDisplayChanged()
     m_displayChangeQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_displayChangeQueued = false;
-        if (!m_busy)
+        if (m_callDepth > 0)
+            m_displayChangeDeferred = true;
+        else if (!m_busy)
             emit OnDisplayChanged();
     });
 }

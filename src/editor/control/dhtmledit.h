@@ -45,7 +45,7 @@ public:
     // The whole page. Writing starts a load (Busy until OnDocumentComplete);
     // reading gives the page as edited: everything around the body's content
     // as it was written, the content as the engine holds it.
-    QString DocumentHTML() override;
+    QString DocumentHTML();
     void SetDocumentHTML(const QString &html) override;
 
     // Folder (or URL) relative links and pictures resolve against.
@@ -58,7 +58,7 @@ public:
     void SetShowDetails(bool on);
 
     bool Busy() const { return m_busy; }
-    bool IsDirty() override;
+    bool IsDirty();
     void NewDocument();
 
     // option 2: without the surface's own dialog (it has none, so both run the
@@ -76,9 +76,11 @@ public:
 
     DomDocument DOM() { return DomDocument(this); }
 
+    // "None", "Text" or "Control".
+    QString SelectionType();
+
     // HistoryControl
-    QString SelectionType() override;
-    QString SelectionBookmark() override;
+    HistoryState ReadHistoryState() override;
     bool SelectBookmark(const QString &bookmark) override;
 
     // Waits until a running load ended; false when the time ran out.
@@ -99,6 +101,8 @@ private:
     void setUpPage();
     void startLoad();
     void writeDocument();
+    // The page from what the in-page script read of it (body or whole page).
+    QString pageFromRead(const QVariant &read) const;
     void finishLoad(bool ok);
     QUrl baseUrlForLoad() const;
     void applyView();
@@ -114,6 +118,11 @@ private:
     bool m_busy = false;
     bool m_loadRunning = false;
     bool m_displayChangeQueued = false;
+    // Calls into the page wait in a local event loop; a display change seen
+    // meanwhile is told only after the outermost call, so that its handlers
+    // (which call into the page themselves) never run inside another call.
+    int m_callDepth = 0;
+    bool m_displayChangeDeferred = false;
     QString m_skeletonKey;  // base URL and doctype of the page the engine holds
     QUrl m_baseUrl;
     QUrl m_loadedBase;

@@ -258,6 +258,11 @@
     return null;
   }
 
+  function selectionBookmark() {
+    const s = document.getSelection();
+    return s.rangeCount ? bookmarkOf(s.getRangeAt(0)) : '';
+  }
+
   function selectionType() {
     const s = document.getSelection();
     if (!s.rangeCount)
@@ -748,9 +753,10 @@
       return true;
     },
     selectionType: selectionType,
-    selectionBookmark: function () {
-      const s = document.getSelection();
-      return s.rangeCount ? bookmarkOf(s.getRangeAt(0)) : '';
+    // What the undo history records, read at one moment: a key handled
+    // between separate reads would pair a page with a later caret.
+    historyState: function (whole) {
+      return [whole ? readWhole() : readBody(), isDirty(), selectionType(), selectionBookmark()];
     },
     selectBookmark: function (bm) {
       const r = document.createRange();

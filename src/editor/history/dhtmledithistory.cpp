@@ -19,25 +19,24 @@ void TDHTMLEditHistory::Clear()
     Operation = OperationNone;
 }
 
-QString TDHTMLEditHistory::recordSelection() const
+QString TDHTMLEditHistory::selectionOf(const HistoryState &state)
 {
-    const QString type = DHTMLEdit->SelectionType();
-    if (type == QLatin1String("Control"))
+    if (state.SelectionType == QLatin1String("Control"))
         return ControlSelection;
     // A caret is no selection, yet after typing it is what the author wants
     // back; only a document without any caret records none.
-    const QString bookmark = DHTMLEdit->SelectionBookmark();
-    return bookmark.isEmpty() ? NoSelection : bookmark;
+    return state.SelectionBookmark.isEmpty() ? NoSelection : state.SelectionBookmark;
 }
 
 void TDHTMLEditHistory::Look()
 {
     if (!DHTMLEdit)
         return;
-    const QString html = DHTMLEdit->DocumentHTML();
+    const HistoryState state = DHTMLEdit->ReadHistoryState();
+    const QString &html = state.Html;
+    const QString selection = selectionOf(state);
     if (Position < 0) {
         Position = 0;
-        const QString selection = recordSelection();
         Source = QStringList{html};
         Selection = QStringList{selection};
         Selection2 = QStringList{selection};
@@ -46,20 +45,19 @@ void TDHTMLEditHistory::Look()
     if (html != Source.at(Position)) {
         // A document that was just loaded (by an undo or redo, say) differs
         // without being a change of the author's.
-        if (!DHTMLEdit->IsDirty())
+        if (!state.Dirty)
             return;
         ++Position;
         Source = Source.mid(0, Position);
         Selection = Selection.mid(0, Position);
         Selection2 = Selection2.mid(0, Position);
-        const QString selection = recordSelection();
         Source.append(html);
         Selection.append(selection);
         Selection2.append(selection);
         return;
     }
     if (Position == Source.size() - 1)
-        Selection[Position] = recordSelection();
+        Selection[Position] = selection;
 }
 
 void TDHTMLEditHistory::loadSnapshot(int operation)

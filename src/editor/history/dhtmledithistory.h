@@ -8,6 +8,7 @@
 namespace Orivel {
 
 class HistoryControl;
+struct HistoryState;
 
 // The page editor's own undo history: whole-document snapshots, each with the
 // latest selection seen in that state and the selection right after the change
@@ -46,7 +47,7 @@ public:
     bool CanRedo() const { return Position < Source.size() - 1; }
 
 private:
-    QString recordSelection() const;
+    static QString selectionOf(const HistoryState &state);
     void loadSnapshot(int operation);
 };
 

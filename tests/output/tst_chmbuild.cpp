@@ -111,9 +111,16 @@ TEST_F(ChmBuild, PagesPicturesStylesAndTemplateEndUpInTheChm)
     topic(project.tnTemplates, u8s("Template"), QStringLiteral("tpl/page.htm"));
     project.HtmlHelpTemplate = QStringLiteral("tpl/page.htm");
 
+    // A temporary folder of its own: other builds running beside this test
+    // have their working folders in the system's.
+    QTemporaryDir systemTemp;
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", systemTemp.path().toLocal8Bit());
     const BuildReport report = build();
+    qputenv("TMPDIR", savedTemp);
     ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(chmFile()));
+    EXPECT_TRUE(QDir(systemTemp.path()).isEmpty()) << "the temporary working folder is removed";
 
     const ChmReader chm(chmFile());
     for (const char *name : {"/topics/one.htm", "/topics/two.htm", "/topics/sub/three.htm", "/plain.htm",
@@ -137,8 +144,6 @@ TEST_F(ChmBuild, PagesPicturesStylesAndTemplateEndUpInTheChm)
 
     EXPECT_TRUE(lines.contains(u8s("正在创建 HTML 帮助文件...")));
     EXPECT_EQ(lines.last(), u8s("完成."));
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("$$orivel$$*")}, QDir::Dirs).isEmpty())
-        << "the temporary working folder is removed";
 }
 
 TEST_F(ChmBuild, ChineseProjectWritesGb2312PagesAndCodePage936Sitemaps)

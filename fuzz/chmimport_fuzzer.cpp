@@ -6,7 +6,7 @@
 
 #include "import/chmdecompile.h"
 #include "import/chmdistill.h"
-#include "import/chmdirectory.h"
+#include "text/chmdirectory.h"
 
 #include <QDir>
 #include <QDirIterator>

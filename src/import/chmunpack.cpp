@@ -1,6 +1,6 @@
 #include "import/chmunpack.h"
 
-#include "import/chmdirectory.h"
+#include "text/chmdirectory.h"
 #include "import/chmentrypath.h"
 #include "text/chmfile.h"
 

@@ -1,5 +1,8 @@
 #include "text/chmfile.h"
 
+#include "text/chmbytes.h"
+#include "text/chmlibguard.h"
+
 #include <QFile>
 
 #include <chm_lib.h>
@@ -12,19 +15,6 @@ namespace {
 constexpr quint32 MinChunkSize = 0x20;
 constexpr quint32 MaxChunkSize = 1 << 20;
 
-quint32 le32(const QByteArray &data, qsizetype offset)
-{
-    if (offset < 0 || offset + 4 > data.size())
-        return 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + offset);
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
-quint64 le64(const QByteArray &data, qsizetype offset)
-{
-    return quint64(le32(data, offset)) | (quint64(le32(data, offset + 4)) << 32);
-}
-
 } // namespace
 
 std::optional<ChmDirectoryHeader> ReadChmDirectoryHeader(QFile &file)
@@ -35,15 +25,23 @@ std::optional<ChmDirectoryHeader> ReadChmDirectoryHeader(QFile &file)
     if (!header.startsWith("ITSF") || header.size() < 0x58)
         return std::nullopt;
     ChmDirectoryHeader result;
-    result.directoryOffset = le64(header, 0x48);
+    result.directoryOffset = ChmLe64(header, 0x48);
     if (result.directoryOffset >= quint64(file.size()) || !file.seek(qint64(result.directoryOffset)))
         return std::nullopt;
     const QByteArray directory = file.read(0x54);
     if (!directory.startsWith("ITSP") || directory.size() < 0x30)
         return std::nullopt;
-    result.headerLength = le32(directory, 0x08);
-    result.chunkSize = le32(directory, 0x10);
-    result.chunkCount = le32(directory, 0x2C);
+    result.headerLength = ChmLe32(directory, 0x08);
+    result.chunkSize = ChmLe32(directory, 0x10);
+    result.chunkCount = ChmLe32(directory, 0x2C);
+    result.indexRoot = qint32(ChmLe32(directory, 0x1C));
+    result.indexHead = qint32(ChmLe32(directory, 0x20));
+    // Version 3 headers say where the stored objects begin; before, they
+    // follow the directory.
+    const quint32 version = ChmLe32(header, 0x04);
+    result.dataOffset = version >= 3 && header.size() >= 0x60
+        ? ChmLe64(header, 0x58)
+        : result.directoryOffset + ChmLe64(header, 0x50);
     if (result.chunkSize < MinChunkSize || result.chunkSize > MaxChunkSize)
         return std::nullopt;
     return result;
@@ -57,7 +55,10 @@ void ChmFileCloser::operator()(struct chmFile *file) const
 ChmFileHandle OpenChmFile(const QString &chmFile)
 {
     QFile file(chmFile);
-    if (!file.open(QIODevice::ReadOnly) || !ReadChmDirectoryHeader(file))
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const std::optional<ChmDirectoryHeader> header = ReadChmDirectoryHeader(file);
+    if (!header || !ChmlibCanOpen(file, *header))
         return nullptr;
     file.close();
     return ChmFileHandle(chm_open(QFile::encodeName(chmFile).constData()));

@@ -17,6 +17,16 @@ struct ChmDirectoryHeader
     quint32 headerLength = 0;    // the listing chunks follow it
     quint32 chunkSize = 0;
     quint32 chunkCount = 0;
+    qint32 indexRoot = -1; // the chunk a search by name starts in; -1: none
+    qint32 indexHead = -1; // the first listing chunk
+    quint64 dataOffset = 0; // where the objects stored as they are begin
+
+    // Where chunk `page` lies; chunk numbers are signed and the sum wraps,
+    // as in chmlib.
+    quint64 ChunkOffset(qint32 page) const
+    {
+        return directoryOffset + headerLength + quint64(qint64(page)) * chunkSize;
+    }
 };
 
 // Reads and checks the headers; nullopt for a file that is not a compiled

@@ -1,6 +1,6 @@
 #include "import/chmdecompile.h"
 #include "import/chmdistill.h"
-#include "import/chmdirectory.h"
+#include "text/chmdirectory.h"
 #include "import/chmunpack.h"
 
 #include "chmfixture.h"

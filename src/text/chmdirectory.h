@@ -22,4 +22,7 @@ struct ChmDirectoryEntry
 // a file that is not a compiled help file).
 QList<ChmDirectoryEntry> ReadChmDirectory(const QString &chmFile);
 
+// The entries of one listing chunk ("PMGL"); as many as can be read.
+QList<ChmDirectoryEntry> ReadChmListingChunk(const QByteArray &chunk);
+
 } // namespace Orivel

@@ -1,5 +1,6 @@
-#include "import/chmdirectory.h"
+#include "text/chmdirectory.h"
 
+#include "text/chmbytes.h"
 #include "text/chmfile.h"
 
 #include <QFile>
@@ -10,49 +11,32 @@ namespace {
 
 constexpr qsizetype ListingHeaderSize = 0x14;
 
-quint32 le32(const QByteArray &data, qsizetype offset)
-{
-    if (offset < 0 || offset + 4 > data.size())
-        return 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + offset);
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
+} // namespace
 
-// A variable-length number: seven bits a byte, most significant first, the
-// high bit set on every byte but the last. False when it runs past end.
-bool readEncInt(const QByteArray &chunk, qsizetype &pos, qsizetype end, quint64 &value)
+QList<ChmDirectoryEntry> ReadChmListingChunk(const QByteArray &chunk)
 {
-    value = 0;
-    for (int bytes = 0; pos < end && bytes < 10; ++bytes) {
-        const quint8 byte = quint8(chunk.at(pos++));
-        value = (value << 7) | (byte & 0x7F);
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
-}
-
-void readListingChunk(const QByteArray &chunk, QList<ChmDirectoryEntry> &entries)
-{
-    const quint32 freeSpace = le32(chunk, 4);
+    QList<ChmDirectoryEntry> entries;
+    const quint32 freeSpace = ChmLe32(chunk, 4);
     const qsizetype end = freeSpace < quint32(chunk.size()) ? chunk.size() - qsizetype(freeSpace) : 0;
     qsizetype pos = ListingHeaderSize;
+    // An entry starts before the free space; like chmlib, read it to its end
+    // even where it runs into the free space.
+    const qsizetype limit = chunk.size();
     while (pos < end) {
         quint64 nameLength = 0;
-        if (!readEncInt(chunk, pos, end, nameLength) || nameLength == 0
-            || nameLength > quint64(end - pos))
-            return;
+        if (!ReadChmEncInt(chunk, pos, limit, nameLength) || nameLength == 0
+            || nameLength > quint64(limit - pos))
+            return entries;
         ChmDirectoryEntry entry;
         entry.name = chunk.mid(pos, qsizetype(nameLength));
         pos += qsizetype(nameLength);
-        if (!readEncInt(chunk, pos, end, entry.section) || !readEncInt(chunk, pos, end, entry.offset)
-            || !readEncInt(chunk, pos, end, entry.length))
-            return;
+        if (!ReadChmEncInt(chunk, pos, limit, entry.section) || !ReadChmEncInt(chunk, pos, limit, entry.offset)
+            || !ReadChmEncInt(chunk, pos, limit, entry.length))
+            return entries;
         entries.append(entry);
     }
+    return entries;
 }
-
-} // namespace
 
 QList<ChmDirectoryEntry> ReadChmDirectory(const QString &chmFile)
 {
@@ -74,7 +58,7 @@ QList<ChmDirectoryEntry> ReadChmDirectory(const QString &chmFile)
             break;
         const QByteArray chunk = file.read(chunkSize);
         if (chunk.size() == qsizetype(chunkSize) && chunk.startsWith("PMGL"))
-            readListingChunk(chunk, entries);
+            entries += ReadChmListingChunk(chunk);
     }
     return entries;
 }

@@ -1,0 +1,180 @@
+#include "text/chmlibguard.h"
+
+#include "text/chmbytes.h"
+#include "text/chmdirectory.h"
+#include "text/chmfile.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <bit>
+#include <optional>
+
+namespace Orivel {
+
+namespace {
+
+const QByteArray ControlDataName = QByteArrayLiteral("::DataSpace/Storage/MSCompressed/ControlData");
+const QByteArray ResetTableName = QByteArrayLiteral(
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable");
+// chmlib reads the control block into a buffer of this size.
+constexpr quint64 MaxControlDataLength = 256;
+constexpr qsizetype ResetTableLength = 0x28;
+constexpr quint32 CompressedSection = 1;
+
+class ChmReader
+{
+public:
+    ChmReader(QFile &file, const ChmDirectoryHeader &header) : m_file(file), m_header(header) {}
+
+    std::optional<QByteArray> chunk(qint32 page)
+    {
+        const quint64 offset = m_header.ChunkOffset(page);
+        const quint64 size = quint64(m_file.size());
+        if (offset > size || size - offset < m_header.chunkSize || !m_file.seek(qint64(offset)))
+            return std::nullopt;
+        return m_file.read(m_header.chunkSize);
+    }
+
+    // Up to `wanted` bytes of an object stored as it is, as chmlib reads it.
+    QByteArray stored(const ChmDirectoryEntry &entry, quint64 wanted)
+    {
+        const quint64 length = std::min(wanted, entry.length);
+        const quint64 offset = m_header.dataOffset + entry.offset;
+        const quint64 size = quint64(m_file.size());
+        if (offset > size || length > size - offset || !m_file.seek(qint64(offset)))
+            return QByteArray();
+        return m_file.read(qint64(length));
+    }
+
+private:
+    QFile &m_file;
+    const ChmDirectoryHeader &m_header;
+};
+
+// chmlib compares names as C strings, ignoring case.
+bool isNamed(const ChmDirectoryEntry &entry, const QByteArray &name)
+{
+    const qsizetype end = entry.name.indexOf('\0');
+    const QByteArray asCompared = end < 0 ? entry.name : entry.name.left(end);
+    return asCompared.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The control block must give a window chmlib can decompress with and a
+// reset interval it can divide by.
+bool controlDataUsable(const QByteArray &data, quint64 declaredLength)
+{
+    if (declaredLength > MaxControlDataLength || quint64(data.size()) != declaredLength || data.size() < 0x18)
+        return false;
+    const quint32 version = ChmLe32(data, 8);
+    quint32 resetInterval = ChmLe32(data, 12);
+    quint32 windowSize = ChmLe32(data, 16);
+    const quint32 windowsPerReset = ChmLe32(data, 20);
+    if (version == 2) {
+        resetInterval *= 0x8000;
+        windowSize *= 0x8000;
+    }
+    if (data.mid(4, 4) != "LZXC" || windowSize < 2 || resetInterval == 0
+        || resetInterval % (windowSize / 2) != 0)
+        return false;
+    const quint32 blocksPerReset = resetInterval / (windowSize / 2) * windowsPerReset;
+    const int windowBits = std::countr_zero(windowSize);
+    return blocksPerReset != 0 && windowBits >= 15 && windowBits <= 21;
+}
+
+// A reset table chmlib accepts must give a block length it can divide by.
+bool resetTableUsable(const QByteArray &data)
+{
+    if (data.size() < ResetTableLength || ChmLe32(data, 0) != 2)
+        return true; // chmlib turns decompression off
+    return ChmLe64(data, 0x20) != 0;
+}
+
+bool listingChunkUsable(ChmReader &reader, const QByteArray &chunk)
+{
+    for (const ChmDirectoryEntry &entry : ReadChmListingChunk(chunk)) {
+        if (quint32(entry.section) == CompressedSection)
+            continue; // chmlib turns decompression off for these
+        if (isNamed(entry, ControlDataName)
+            && !controlDataUsable(reader.stored(entry, entry.length), entry.length))
+            return false;
+        if (isNamed(entry, ResetTableName) && !resetTableUsable(reader.stored(entry, ResetTableLength)))
+            return false;
+    }
+    return true;
+}
+
+// The pages an index chunk can send a search on to.
+QList<qint32> indexChildren(const QByteArray &chunk)
+{
+    QList<qint32> pages;
+    qsizetype pos = 8;
+    const qsizetype end = chunk.size();
+    while (pos < end) {
+        quint64 nameLength = 0;
+        quint64 page = 0;
+        if (!ReadChmEncInt(chunk, pos, end, nameLength) || nameLength > quint64(end - pos))
+            break;
+        pos += qsizetype(nameLength);
+        if (!ReadChmEncInt(chunk, pos, end, page))
+            break;
+        pages.append(qint32(quint32(page)));
+    }
+    return pages;
+}
+
+} // namespace
+
+bool ChmlibCanOpen(QFile &file, const ChmDirectoryHeader &header)
+{
+    ChmReader reader(file, header);
+    const qint32 root = header.indexRoot > -1 ? header.indexRoot : header.indexHead;
+    // Every chunk a search by name can reach, depth first; a chunk met again
+    // while below itself is a loop.
+    enum class Visit { Open, Done };
+    QHash<qint32, Visit> visits;
+    struct Frame
+    {
+        qint32 page;
+        QList<qint32> children;
+        qsizetype next = 0;
+    };
+    QList<Frame> path;
+    auto enter = [&](qint32 page) -> bool {
+        visits.insert(page, Visit::Open);
+        const std::optional<QByteArray> chunk = reader.chunk(page);
+        QList<qint32> children;
+        if (chunk && chunk->startsWith("PMGL") && !listingChunkUsable(reader, *chunk))
+            return false;
+        if (chunk && chunk->startsWith("PMGI"))
+            children = indexChildren(*chunk);
+        path.append(Frame{page, children});
+        return true;
+    };
+    if (root == -1)
+        return true;
+    if (!enter(root))
+        return false;
+    while (!path.isEmpty()) {
+        Frame &frame = path.last();
+        if (frame.next == frame.children.size()) {
+            visits.insert(frame.page, Visit::Done);
+            path.removeLast();
+            continue;
+        }
+        const qint32 child = frame.children.at(frame.next++);
+        if (child == -1)
+            continue;
+        const auto seen = visits.constFind(child);
+        if (seen != visits.constEnd()) {
+            if (*seen == Visit::Open)
+                return false;
+            continue;
+        }
+        if (!enter(child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Orivel

@@ -1,0 +1,142 @@
+// Compiled help files damaged where chmlib trusts them: each is refused
+// before chmlib opens it (it would divide by zero, decompress without a
+// window or search forever), while the undamaged file opens.
+
+#include "text/chmbytes.h"
+#include "text/chmdirectory.h"
+#include "text/chmfile.h"
+
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <chm_lib.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Orivel;
+
+namespace {
+
+const QString Fixture = QStringLiteral(ORIVEL_TEST_DATA "/fixture.chm");
+
+// Where the fixture keeps its directory and its stored objects.
+struct Layout
+{
+    ChmDirectoryHeader header;
+    QList<ChmDirectoryEntry> entries;
+
+    qsizetype objectOffset(const char *name) const
+    {
+        for (const ChmDirectoryEntry &e : entries) {
+            if (e.name == name)
+                return qsizetype(header.dataOffset + e.offset);
+        }
+        return -1;
+    }
+};
+
+Layout fixtureLayout()
+{
+    QFile file(Fixture);
+    Layout layout;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const auto header = ReadChmDirectoryHeader(file))
+            layout.header = *header;
+    }
+    layout.entries = ReadChmDirectory(Fixture);
+    return layout;
+}
+
+void put32(QByteArray &bytes, qsizetype offset, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+}
+
+const char ControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
+const char ResetTable[] =
+    "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable";
+
+struct Damage
+{
+    const char *name;
+    std::function<void(QByteArray &, const Layout &)> apply;
+};
+
+const Damage damages[] = {
+    {"control_window_of_zero",
+     [](QByteArray &b, const Layout &l) { put32(b, l.objectOffset(ControlData) + 16, 0); }},
+    {"control_window_too_small_to_decompress_with",
+     [](QByteArray &b, const Layout &l) {
+         const qsizetype at = l.objectOffset(ControlData);
+         put32(b, at + 8, 1);       // sizes in bytes
+         put32(b, at + 12, 0x100);  // reset interval
+         put32(b, at + 16, 0x100);  // window
+     }},
+    {"control_no_windows_per_reset",
+     [](QByteArray &b, const Layout &l) { put32(b, l.objectOffset(ControlData) + 20, 0); }},
+    {"control_wrong_signature",
+     [](QByteArray &b, const Layout &l) { b.replace(l.objectOffset(ControlData) + 4, 4, "XXXX"); }},
+    {"reset_table_block_length_zero",
+     [](QByteArray &b, const Layout &l) {
+         const qsizetype at = l.objectOffset(ResetTable);
+         put32(b, at + 0x20, 0);
+         put32(b, at + 0x24, 0);
+     }},
+    {"index_chunk_leading_back_to_itself",
+     [](QByteArray &b, const Layout &l) {
+         const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));
+         QByteArray index("PMGI", 4);
+         index += QByteArray(4, '\0');
+         index += QByteArray("\x01" "!" "\x00", 3); // a name before every other, page 0
+         b.replace(chunk, index.size(), index);
+         put32(b, chunk + 4, l.header.chunkSize - quint32(index.size())); // free space after it
+         put32(b, qsizetype(l.header.directoryOffset) + 0x1C, 0); // index root
+     }},
+};
+
+class ChmlibGuard : public ::testing::TestWithParam<Damage>
+{
+};
+
+} // namespace
+
+TEST(ChmlibGuardFixture, TheUndamagedFileOpens)
+{
+    const Layout layout = fixtureLayout();
+    ASSERT_GE(layout.objectOffset(ControlData), 0);
+    ASSERT_GE(layout.objectOffset(ResetTable), 0);
+    EXPECT_NE(OpenChmFile(Fixture), nullptr);
+}
+
+TEST_P(ChmlibGuard, DamagedFileIsRefused)
+{
+    QFile original(Fixture);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const Layout layout = fixtureLayout();
+    ASSERT_GE(layout.objectOffset(ControlData), 0);
+    GetParam().apply(bytes, layout);
+
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.chm"));
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const ChmFileHandle chm = OpenChmFile(damaged);
+    EXPECT_EQ(chm, nullptr);
+    // What the import would do with a file let through: read every object.
+    for (const ChmDirectoryEntry &entry : chm ? layout.entries : QList<ChmDirectoryEntry>()) {
+        chmUnitInfo unit;
+        if (chm_resolve_object(chm.get(), entry.name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
+            continue;
+        QByteArray data(qsizetype(std::min<LONGUINT64>(unit.length, 1 << 20)), '\0');
+        chm_retrieve_object(chm.get(), &unit, reinterpret_cast<unsigned char *>(data.data()), 0, data.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chm, ChmlibGuard, ::testing::ValuesIn(damages),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -20,6 +20,7 @@ const QByteArray ResetTableName = QByteArrayLiteral(
 // chmlib reads the control block into a buffer of this size.
 constexpr quint64 MaxControlDataLength = 256;
 constexpr qsizetype ResetTableLength = 0x28;
+constexpr quint64 MaxBlockLength = 1 << 20;
 constexpr quint32 CompressedSection = 1;
 
 class ChmReader
@@ -82,12 +83,14 @@ bool controlDataUsable(const QByteArray &data, quint64 declaredLength)
     return blocksPerReset != 0 && windowBits >= 15 && windowBits <= 21;
 }
 
-// A reset table chmlib accepts must give a block length it can divide by.
+// A reset table chmlib accepts must give a block length it can divide by
+// and allocate its block cache with (real files use 32 KB).
 bool resetTableUsable(const QByteArray &data)
 {
     if (data.size() < ResetTableLength || ChmLe32(data, 0) != 2)
         return true; // chmlib turns decompression off
-    return ChmLe64(data, 0x20) != 0;
+    const quint64 blockLength = ChmLe64(data, 0x20);
+    return blockLength != 0 && blockLength <= MaxBlockLength;
 }
 
 bool listingChunkUsable(ChmReader &reader, const QByteArray &chunk)

@@ -1,6 +1,7 @@
 // Compiled help files damaged where chmlib trusts them: each is refused
 // before chmlib opens it (it would divide by zero, decompress without a
-// window or search forever), while the undamaged file opens.
+// window, allocate gigabytes or search forever), while the undamaged file
+// opens.
 
 #include "text/chmbytes.h"
 #include "text/chmdirectory.h"
@@ -85,6 +86,8 @@ const Damage damages[] = {
          put32(b, at + 0x20, 0);
          put32(b, at + 0x24, 0);
      }},
+    {"reset_table_block_length_of_gigabytes",
+     [](QByteArray &b, const Layout &l) { put32(b, l.objectOffset(ResetTable) + 0x20, 0xF4C7A870); }},
     {"index_chunk_leading_back_to_itself",
      [](QByteArray &b, const Layout &l) {
          const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));

@@ -5,6 +5,7 @@
 // page and, every 50 pages, a link to a page outside the contents. Compare
 // items_per_second (pages per second) of the two sizes.
 
+#include "benchmarkfiles.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
 #include "workspace/newproject/importproject.h"
@@ -22,14 +23,6 @@
 using namespace Orivel;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 QString programFolder()
 {
@@ -67,7 +60,7 @@ struct GeneratedHelp
     explicit GeneratedHelp(int pages)
     {
         const QString root = dir.filePath(QStringLiteral("project/"));
-        writeFile(root + QStringLiteral("template/page.htm"),
+        WriteBenchmarkFile(root + QStringLiteral("template/page.htm"),
                   "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
                   "<title>($title$)</title></head><body><div class=nav>Product Guide | ($navigation$)</div>"
                   "<h1>($title$)</h1><div>($content$)</div><hr><p>Copyright 2024 Example Software. "
@@ -86,13 +79,13 @@ struct GeneratedHelp
             QString body = paragraphs(i) + QStringLiteral("<p><a href=\"t%1.htm\">next</a></p>").arg(i + 1);
             if (i % 50 == 0) {
                 const QString extra = QStringLiteral("extra/e%1.htm").arg(i);
-                writeFile(root + extra, QStringLiteral("<html><head><title>Extra %1</title></head><body>%2</body></html>")
+                WriteBenchmarkFile(root + extra, QStringLiteral("<html><head><title>Extra %1</title></head><body>%2</body></html>")
                                             .arg(i)
                                             .arg(paragraphs(pages + i))
                                             .toUtf8());
                 body += QStringLiteral("<p><a href=\"../../%1\">more</a></p>").arg(extra);
             }
-            writeFile(root + name, (QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+            WriteBenchmarkFile(root + name, (QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                                    "charset=utf-8\"><title>Topic %1</title></head><body>")
                                         .arg(i)
                                     + body + QStringLiteral("</body></html>"))

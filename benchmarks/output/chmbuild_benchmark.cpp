@@ -5,6 +5,7 @@
 // left behind. Our own work per topic should stay flat and well under the
 // compiler's. webHelp is the whole Web Help build of the same projects.
 
+#include "benchmarkfiles.h"
 #include "output/buildcommand.h"
 #include "output/chmcompiler.h"
 #include "project/ovp.h"
@@ -19,14 +20,6 @@ using namespace Orivel;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 // A small valid PNG (1 x 1 pixel).
 const QByteArray png = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
@@ -36,15 +29,15 @@ struct GeneratedProject
     explicit GeneratedProject(int topics)
     {
         root = dir.filePath(QStringLiteral("project/"));
-        writeFile(root + QStringLiteral("style/site.css"), "body{background:url(paper.png)} p{margin:1em}");
-        writeFile(root + QStringLiteral("style/paper.png"), png);
-        writeFile(root + QStringLiteral("template/page.htm"),
+        WriteBenchmarkFile(root + QStringLiteral("style/site.css"), "body{background:url(paper.png)} p{margin:1em}");
+        WriteBenchmarkFile(root + QStringLiteral("style/paper.png"), png);
+        WriteBenchmarkFile(root + QStringLiteral("template/page.htm"),
                   "<html><head><title>t</title><link rel=stylesheet href=\"frame.css\"></head><body>"
                   "<div>($navigation$)</div><h1>($title$)</h1><img src=\"btn_prev_n.png\" alt=\"Back\">"
                   "<img src=\"btn_next_n.png\" alt=\"Next\"><div>($content$)</div></body></html>");
-        writeFile(root + QStringLiteral("template/frame.css"), "h1{color:navy}");
+        WriteBenchmarkFile(root + QStringLiteral("template/frame.css"), "h1{color:navy}");
         for (const char *button : {"btn_prev_n.png", "btn_next_n.png", "btn_prev_g.png", "btn_next_g.png"})
-            writeFile(root + QStringLiteral("template/") + QLatin1String(button), png);
+            WriteBenchmarkFile(root + QStringLiteral("template/") + QLatin1String(button), png);
 
         project.RootDir = root;
         project.Title = QStringLiteral("Generated help");
@@ -57,8 +50,8 @@ struct GeneratedProject
         TopicNode *chapter = nullptr;
         for (int i = 0; i < topics; ++i) {
             const QString name = QStringLiteral("topics/c%1/t%2").arg(i / 25).arg(i);
-            writeFile(root + name + QStringLiteral(".png"), png);
-            writeFile(root + name + QStringLiteral(".htm"),
+            WriteBenchmarkFile(root + name + QStringLiteral(".png"), png);
+            WriteBenchmarkFile(root + name + QStringLiteral(".htm"),
                       QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                      "charset=utf-8\"><link rel=stylesheet href=\"../../style/site.css\">"
                                      "</head><body><p>Topic %1 explains one thing in words that the "
@@ -86,7 +79,7 @@ QString writeStandInCompiler(const QTemporaryDir &dir)
 {
     const QString script = dir.filePath(QStringLiteral("stand-in-chmcmd"));
     // Shell built-ins only, so that starting it costs next to nothing.
-    writeFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
+    WriteBenchmarkFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
                       "while IFS= read -r line; do case \"$line\" in\n"
                       "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
                       "esac; done < \"$hhp\"\n"
@@ -130,7 +123,7 @@ void singleHtml(benchmark::State &state)
 {
     GeneratedProject generated(int(state.range(0)));
     const QString program = generated.dir.filePath(QStringLiteral("program/"));
-    writeFile(program + QStringLiteral("singleb.htm"),
+    WriteBenchmarkFile(program + QStringLiteral("singleb.htm"),
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=($CHARSET$)\">"
               "<title>($PROJECTTITLE$)</title></head><body>($ALLCONTENT$)</body></html>");
     TOvp &project = generated.project;

@@ -5,7 +5,7 @@
 // page and, every 50 pages, a link to a page outside the contents. Compare
 // items_per_second (pages per second) of the two sizes.
 
-#include "benchmarkfiles.h"
+#include "generatedprojects.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
 #include "workspace/newproject/importproject.h"
@@ -61,18 +61,12 @@ struct GeneratedHelp
     {
         const QString root = dir.filePath(QStringLiteral("project/"));
         WriteBenchmarkFile(root + QStringLiteral("template/page.htm"),
-                  "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                  "<title>($title$)</title></head><body><div class=nav>Product Guide | ($navigation$)</div>"
-                  "<h1>($title$)</h1><div>($content$)</div><hr><p>Copyright 2024 Example Software. "
-                  "All rights reserved.</p></body></html>");
+                           "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                           "<title>($title$)</title></head><body><div class=nav>Product Guide | ($navigation$)</div>"
+                           "<h1>($title$)</h1><div>($content$)</div><hr><p>Copyright 2024 Example Software. "
+                           "All rights reserved.</p></body></html>");
         TOvp &project = this->project;
-        project.RootDir = root;
-        project.Title = QStringLiteral("Generated help");
-        project.CompiledFile = dir.filePath(QStringLiteral("out/help.chm"));
-        project.HtmlHelpTemplate = QStringLiteral("template/page.htm");
-        project.HtmlHelpOutputEncoding = QStringLiteral("utf-8");
-        project.DeleteProject = true;
-        project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+        SetUpGeneratedProject(project, dir, root);
         TopicNode *chapter = nullptr;
         for (int i = 0; i < pages; ++i) {
             const QString name = QStringLiteral("topics/c%1/t%2.htm").arg(i / 25).arg(i);
@@ -80,16 +74,16 @@ struct GeneratedHelp
             if (i % 50 == 0) {
                 const QString extra = QStringLiteral("extra/e%1.htm").arg(i);
                 WriteBenchmarkFile(root + extra, QStringLiteral("<html><head><title>Extra %1</title></head><body>%2</body></html>")
-                                            .arg(i)
-                                            .arg(paragraphs(pages + i))
-                                            .toUtf8());
+                                                     .arg(i)
+                                                     .arg(paragraphs(pages + i))
+                                                     .toUtf8());
                 body += QStringLiteral("<p><a href=\"../../%1\">more</a></p>").arg(extra);
             }
             WriteBenchmarkFile(root + name, (QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                                   "charset=utf-8\"><title>Topic %1</title></head><body>")
-                                        .arg(i)
-                                    + body + QStringLiteral("</body></html>"))
-                                       .toUtf8());
+                                                            "charset=utf-8\"><title>Topic %1</title></head><body>")
+                                                 .arg(i)
+                                             + body + QStringLiteral("</body></html>"))
+                                                .toUtf8());
             TLeftTreeData data;
             data.Url = name;
             // Each shared keyword links at most pages / 50 topics: the

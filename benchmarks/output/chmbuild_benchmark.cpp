@@ -5,7 +5,7 @@
 // left behind. Our own work per topic should stay flat and well under the
 // compiler's. webHelp is the whole Web Help build of the same projects.
 
-#include "benchmarkfiles.h"
+#include "generatedprojects.h"
 #include "output/buildcommand.h"
 #include "output/chmcompiler.h"
 #include "project/ovp.h"
@@ -32,32 +32,26 @@ struct GeneratedProject
         WriteBenchmarkFile(root + QStringLiteral("style/site.css"), "body{background:url(paper.png)} p{margin:1em}");
         WriteBenchmarkFile(root + QStringLiteral("style/paper.png"), png);
         WriteBenchmarkFile(root + QStringLiteral("template/page.htm"),
-                  "<html><head><title>t</title><link rel=stylesheet href=\"frame.css\"></head><body>"
-                  "<div>($navigation$)</div><h1>($title$)</h1><img src=\"btn_prev_n.png\" alt=\"Back\">"
-                  "<img src=\"btn_next_n.png\" alt=\"Next\"><div>($content$)</div></body></html>");
+                           "<html><head><title>t</title><link rel=stylesheet href=\"frame.css\"></head><body>"
+                           "<div>($navigation$)</div><h1>($title$)</h1><img src=\"btn_prev_n.png\" alt=\"Back\">"
+                           "<img src=\"btn_next_n.png\" alt=\"Next\"><div>($content$)</div></body></html>");
         WriteBenchmarkFile(root + QStringLiteral("template/frame.css"), "h1{color:navy}");
         for (const char *button : {"btn_prev_n.png", "btn_next_n.png", "btn_prev_g.png", "btn_next_g.png"})
             WriteBenchmarkFile(root + QStringLiteral("template/") + QLatin1String(button), png);
 
-        project.RootDir = root;
-        project.Title = QStringLiteral("Generated help");
-        project.CompiledFile = dir.filePath(QStringLiteral("out/help.chm"));
-        project.HtmlHelpTemplate = QStringLiteral("template/page.htm");
-        project.HtmlHelpOutputEncoding = QStringLiteral("utf-8");
-        project.DeleteProject = true;
-        project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+        SetUpGeneratedProject(project, dir, root);
         TopicTreeModel &tree = project.TreeView();
         TopicNode *chapter = nullptr;
         for (int i = 0; i < topics; ++i) {
             const QString name = QStringLiteral("topics/c%1/t%2").arg(i / 25).arg(i);
             WriteBenchmarkFile(root + name + QStringLiteral(".png"), png);
             WriteBenchmarkFile(root + name + QStringLiteral(".htm"),
-                      QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                     "charset=utf-8\"><link rel=stylesheet href=\"../../style/site.css\">"
-                                     "</head><body><p>Topic %1 explains one thing in words that the "
-                                     "search can index.</p><img src=\"t%1.png\"></body></html>")
-                          .arg(i)
-                          .toUtf8());
+                               QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                              "charset=utf-8\"><link rel=stylesheet href=\"../../style/site.css\">"
+                                              "</head><body><p>Topic %1 explains one thing in words that the "
+                                              "search can index.</p><img src=\"t%1.png\"></body></html>")
+                                   .arg(i)
+                                   .toUtf8());
             TLeftTreeData data;
             data.Url = name + QStringLiteral(".htm");
             data.Keywords = QStringLiteral("topic %1\r\nsubject/%2").arg(i).arg(i % 50);
@@ -80,10 +74,10 @@ QString writeStandInCompiler(const QTemporaryDir &dir)
     const QString script = dir.filePath(QStringLiteral("stand-in-chmcmd"));
     // Shell built-ins only, so that starting it costs next to nothing.
     WriteBenchmarkFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
-                      "while IFS= read -r line; do case \"$line\" in\n"
-                      "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
-                      "esac; done < \"$hhp\"\n"
-                      "echo stand-in > \"$out\"\n");
+                               "while IFS= read -r line; do case \"$line\" in\n"
+                               "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
+                               "esac; done < \"$hhp\"\n"
+                               "echo stand-in > \"$out\"\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     return script;
 }
@@ -124,8 +118,8 @@ void singleHtml(benchmark::State &state)
     GeneratedProject generated(int(state.range(0)));
     const QString program = generated.dir.filePath(QStringLiteral("program/"));
     WriteBenchmarkFile(program + QStringLiteral("singleb.htm"),
-              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=($CHARSET$)\">"
-              "<title>($PROJECTTITLE$)</title></head><body>($ALLCONTENT$)</body></html>");
+                       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=($CHARSET$)\">"
+                       "<title>($PROJECTTITLE$)</title></head><body>($ALLCONTENT$)</body></html>");
     TOvp &project = generated.project;
     project.Encoding = QStringLiteral("utf-8");
     project.SingleHtmlOutputFolder = generated.dir.filePath(QStringLiteral("single"));

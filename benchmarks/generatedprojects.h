@@ -1,0 +1,35 @@
+#pragma once
+
+// Helpers of the benchmarks that generate projects to build or import.
+
+#include "project/ovp.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+// Writes a generated input file, making its folders first.
+inline void WriteBenchmarkFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// A project in `root` (inside `dir`) built to dir/out/help.chm with the
+// template page template/page.htm, in UTF-8, its working folder kept in
+// dir/hhp.
+inline void SetUpGeneratedProject(Orivel::TOvp &project, const QTemporaryDir &dir, const QString &root)
+{
+    project.RootDir = root;
+    project.Title = QStringLiteral("Generated help");
+    project.CompiledFile = dir.filePath(QStringLiteral("out/help.chm"));
+    project.HtmlHelpTemplate = QStringLiteral("template/page.htm");
+    project.HtmlHelpOutputEncoding = QStringLiteral("utf-8");
+    project.DeleteProject = true;
+    project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+}

@@ -290,11 +290,9 @@ QString TDHTMLEdit::pageFromRead(const QVariant &read) const
 HistoryState TDHTMLEdit::ReadHistoryState()
 {
     HistoryState state;
-    if (!WaitUntilLoaded()) {
-        state.Html = m_pendingHtml;
-        return state;
-    }
-    const QVariantList read = Call(QStringLiteral("historyState"), {!m_frame.HasBody}).toList();
+    const QVariantList read = WaitUntilLoaded()
+        ? Call(QStringLiteral("historyState"), {!m_frame.HasBody}).toList()
+        : QVariantList();
     if (read.size() != 4) {
         state.Html = m_pendingHtml;
         return state;

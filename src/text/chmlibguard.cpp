@@ -130,8 +130,12 @@ QList<qint32> indexChildren(const QByteArray &chunk)
 
 bool ChmlibCanOpen(QFile &file, const ChmDirectoryHeader &header)
 {
-    ChmReader reader(file, header);
+    // As in chmlib, a file without index chunks is searched from its first
+    // listing chunk.
     const qint32 root = header.indexRoot > -1 ? header.indexRoot : header.indexHead;
+    if (root == -1)
+        return true;
+    ChmReader reader(file, header);
     // Every chunk a search by name can reach, depth first; a chunk met again
     // while below itself is a loop.
     enum class Visit { Open, Done };
@@ -154,8 +158,6 @@ bool ChmlibCanOpen(QFile &file, const ChmDirectoryHeader &header)
         path.append(Frame{page, children});
         return true;
     };
-    if (root == -1)
-        return true;
     if (!enter(root))
         return false;
     while (!path.isEmpty()) {

@@ -14,6 +14,9 @@ packages=(
   libicu-dev libchm-dev libqpdf-dev
   fp-utils-3.2.2
   p7zip-full
+  # The editing engine finds no Chinese glyphs in the fallback font Debian
+  # pulls in, so Chinese pages would show as empty boxes without this one.
+  fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -21,6 +21,7 @@ const QByteArray ResetTableName = QByteArrayLiteral(
 constexpr quint64 MaxControlDataLength = 256;
 constexpr qsizetype ResetTableLength = 0x28;
 constexpr quint64 MaxBlockLength = 1 << 20;
+constexpr quint32 StoredSection = 0;
 constexpr quint32 CompressedSection = 1;
 
 class ChmReader
@@ -96,12 +97,22 @@ bool resetTableUsable(const QByteArray &data)
 bool listingChunkUsable(ChmReader &reader, const QByteArray &chunk)
 {
     for (const ChmDirectoryEntry &entry : ReadChmListingChunk(chunk)) {
-        if (quint32(entry.section) == CompressedSection)
+        const bool control = isNamed(entry, ControlDataName);
+        const bool reset = isNamed(entry, ResetTableName);
+        if (!control && !reset)
+            continue;
+        // chmlib keeps the section as a 32-bit number.
+        const quint32 section = quint32(entry.section);
+        if (section == CompressedSection)
             continue; // chmlib turns decompression off for these
-        if (isNamed(entry, ControlDataName)
-            && !controlDataUsable(reader.stored(entry, entry.length), entry.length))
+        // Any other section but the stored one sends chmlib's own read of
+        // these through the decompressor before it has a block length or a
+        // window, and it divides by zero.
+        if (section != StoredSection)
             return false;
-        if (isNamed(entry, ResetTableName) && !resetTableUsable(reader.stored(entry, ResetTableLength)))
+        if (control && !controlDataUsable(reader.stored(entry, entry.length), entry.length))
+            return false;
+        if (reset && !resetTableUsable(reader.stored(entry, ResetTableLength)))
             return false;
     }
     return true;

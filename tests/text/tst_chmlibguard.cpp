@@ -56,6 +56,13 @@ void put32(QByteArray &bytes, qsizetype offset, quint32 value)
     qToLittleEndian(value, bytes.data() + offset);
 }
 
+// The section number follows the entry's name in its listing chunk.
+void putSection(QByteArray &bytes, const Layout &layout, const char *name, char section)
+{
+    const qsizetype at = bytes.indexOf(name, qsizetype(layout.header.directoryOffset));
+    bytes[at + qsizetype(qstrlen(name))] = section;
+}
+
 const char ControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
 const char ResetTable[] =
     "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable";
@@ -88,6 +95,10 @@ const Damage damages[] = {
      }},
     {"reset_table_block_length_of_gigabytes",
      [](QByteArray &b, const Layout &l) { put32(b, l.objectOffset(ResetTable) + 0x20, 0xF4C7A870); }},
+    {"reset_table_in_a_section_neither_stored_nor_compressed",
+     [](QByteArray &b, const Layout &l) { putSection(b, l, ResetTable, 47); }},
+    {"control_data_in_a_section_neither_stored_nor_compressed",
+     [](QByteArray &b, const Layout &l) { putSection(b, l, ControlData, 2); }},
     {"index_chunk_leading_back_to_itself",
      [](QByteArray &b, const Layout &l) {
          const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));

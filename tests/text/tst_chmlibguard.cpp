@@ -67,6 +67,9 @@ const char ControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
 const char ResetTable[] =
     "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable";
 
+void makeRootIndexChunk(QByteArray &b, const Layout &l, const QByteArray &entries,
+                        const QByteArray &afterEntries);
+
 struct Damage
 {
     const char *name;
@@ -101,19 +104,27 @@ const Damage damages[] = {
      [](QByteArray &b, const Layout &l) { putSection(b, l, ControlData, 2); }},
     {"index_chunk_leading_back_to_itself",
      [](QByteArray &b, const Layout &l) {
-         const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));
-         QByteArray index("PMGI", 4);
-         index += QByteArray(4, '\0');
-         index += QByteArray("\x01" "!" "\x00", 3); // a name before every other, page 0
-         b.replace(chunk, index.size(), index);
-         put32(b, chunk + 4, l.header.chunkSize - quint32(index.size())); // free space after it
-         put32(b, qsizetype(l.header.directoryOffset) + 0x1C, 0); // index root
+         // a name before every other, page 0
+         makeRootIndexChunk(b, l, QByteArray("\x01" "!" "\x00", 3), QByteArray());
      }},
 };
 
 class ChmlibGuard : public ::testing::TestWithParam<Damage>
 {
 };
+
+// Makes chunk 0 an index chunk that is the search's root: `entries`, then
+// free space whose start holds `afterEntries`.
+void makeRootIndexChunk(QByteArray &b, const Layout &l, const QByteArray &entries,
+                        const QByteArray &afterEntries)
+{
+    const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));
+    const QByteArray index = QByteArray("PMGI", 4) + QByteArray(4, '\0') + entries;
+    b.replace(chunk, index.size(), index);
+    b.replace(chunk + index.size(), afterEntries.size(), afterEntries);
+    put32(b, chunk + 4, l.header.chunkSize - quint32(index.size()));
+    put32(b, qsizetype(l.header.directoryOffset) + 0x1C, 0);
+}
 
 } // namespace
 
@@ -123,6 +134,26 @@ TEST(ChmlibGuardFixture, TheUndamagedFileOpens)
     ASSERT_GE(layout.objectOffset(ControlData), 0);
     ASSERT_GE(layout.objectOffset(ResetTable), 0);
     EXPECT_NE(OpenChmFile(Fixture), nullptr);
+}
+
+// The free space after an index chunk's entries, and the quick-reference
+// area at its end, hold numbers that are no pages; read as entries they
+// looked like a loop back to the root and good files were refused.
+TEST(ChmlibGuardFixture, BytesAfterAnIndexChunksEntriesAreNotReadAsEntries)
+{
+    QFile original(Fixture);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const Layout layout = fixtureLayout();
+    makeRootIndexChunk(bytes, layout, QByteArray(), QByteArray("\x01" "!" "\x00", 3));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("padded.chm"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    EXPECT_NE(OpenChmFile(file), nullptr);
 }
 
 TEST_P(ChmlibGuard, DamagedFileIsRefused)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace Orivel {
 
@@ -204,26 +205,39 @@ FileResult TCHMProject::OutputH(const QString &fileName) const
     return saveBytes(QFile::encodeName(Map), fileName);
 }
 
-void TCHMProject::GetFiles(const QString &dir)
+namespace {
+
+// Adds every file below dir to files, relative to base, except those in skip.
+void collectFiles(const QString &dir, const QDir &base, const QSet<QString> &skip, QStringList &files)
 {
-    static const QStringList projectExtensions = {
-        QStringLiteral("hhp"), QStringLiteral("hhc"), QStringLiteral("hhk"),
-        QStringLiteral("log"), QStringLiteral("chm"), QStringLiteral("h")};
-    const QDir base(Folder);
     const QFileInfoList entries = QDir(dir).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             // A linked folder could lead back up the tree and never end.
             if (!entry.isSymLink())
-                GetFiles(entry.filePath());
+                collectFiles(entry.filePath(), base, skip, files);
             continue;
         }
-        if (projectExtensions.contains(entry.suffix(), Qt::CaseInsensitive)
-            || entry.completeBaseName().toLower().contains(QLatin1String(".h")))
+        if (skip.contains(QDir::cleanPath(entry.absoluteFilePath())))
             continue;
-        Files.append(NativePathToStored(base.relativeFilePath(entry.filePath())));
+        files.append(NativePathToStored(base.relativeFilePath(entry.filePath())));
     }
+}
+
+} // namespace
+
+void TCHMProject::GetFiles(const QString &dir)
+{
+    // Only what the build itself writes into the folder stays out: an
+    // author's page or a file a page refers to goes in whatever its name
+    // ("email.header.html", "api.h").
+    const QString base = QFileInfo(CHM).fileName();
+    const auto absolute = [](const QString &file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
+    QSet<QString> skip{absolute(CompiledTarget())};
+    for (const char *extension : {".hhp", ".hhc", ".hhk", ".h", ".log"})
+        skip.insert(absolute(Folder + changeExtension(base, QLatin1String(extension))));
+    collectFiles(dir, QDir(Folder), skip, Files);
 }
 
 QString TCHMProject::CompiledTarget() const

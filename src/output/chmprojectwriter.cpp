@@ -1,5 +1,6 @@
 // The HTML Help project files of a build and their compiling.
 #include "output/chmcompiler.h"
+#include "output/chmcontextmap.h"
 #include "output/chmproject.h"
 
 #include "text/codepages.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace Orivel {
@@ -288,8 +290,24 @@ FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
     SetWinStyleEx();
 
     Files.clear();
-    if (AutoSearch)
+    // The project's context map stays as it is; the files written for this
+    // compile carry the form chmcmd can take.
+    const QString projectAlias = Alias;
+    const QString projectMap = Map;
+    const auto restoreContextMap = qScopeGuard([&] {
+        Alias = projectAlias;
+        Map = projectMap;
+    });
+    if (AutoSearch) {
         GetFiles(Folder + SourceFolder);
+        const ChmContextMap compilable = CompilableContextMap(Alias, Map, Files);
+        Alias = compilable.alias;
+        Map = compilable.map;
+        Files += compilable.extraFiles;
+        if (!compilable.leftOut.isEmpty())
+            log(tr("Context numbers left out of the help file, their pages are not in it: %1")
+                    .arg(compilable.leftOut.join(QLatin1String(", "))));
+    }
 
     const QString base = QFileInfo(CHM).fileName();
     LOGFile = changeExtension(base, QLatin1String(".log"));

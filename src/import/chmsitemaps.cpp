@@ -1,12 +1,14 @@
 #include "import/chmdecompile.h"
 
 #include "import/casepaths.h"
+#include "import/distilllinks.h"
 #include "import/sitemapitems.h"
 #include "text/codepages.h"
 #include "text/htmlentities.h"
 #include "text/pathforms.h"
 #include "text/textfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -210,15 +212,43 @@ void IndexReader::addKeyword(const QString &local, const QString &prefix, const 
     QString keyword = prefix + name;
     if (!bookmark.isEmpty())
         keyword += QLatin1Char('#') + bookmark;
-    // Keywords whose page is not in the contents are dropped.
-    for (TTitleList *entry : m_byUrl.value(file.toLower())) {
-        if (!entry->Keywords.isEmpty())
-            entry->Keywords += KeywordSeparator;
-        entry->Keywords += keyword;
+    const auto append = [&keyword](QString &keywords) {
+        if (!keywords.isEmpty())
+            keywords += KeywordSeparator;
+        keywords += keyword;
+    };
+    const auto entries = m_byUrl.constFind(file.toLower());
+    if (entries != m_byUrl.constEnd()) {
+        for (TTitleList *entry : *entries)
+            append(entry->Keywords);
+        return;
     }
+    // Kept aside for a page that becomes a topic later (distilling adds the
+    // pages the contents' pages link to).
+    if (file.isEmpty() || HasUrlScheme(file))
+        return;
+    TCHMDecompile::PageKeywords &unplaced = m_owner.UnplacedKeywords[TCHMDecompile::UnplacedKey(file)];
+    append(unplaced.keywords);
+    ++unplaced.entries;
 }
 
 } // namespace
+
+QString TCHMDecompile::UnplacedKey(const QString &page)
+{
+    QString key = QDir::cleanPath(QString(page).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    return key.toLower();
+}
+
+int TCHMDecompile::UnplacedIndexEntryCount() const
+{
+    int count = 0;
+    for (const PageKeywords &page : UnplacedKeywords)
+        count += page.entries;
+    return count;
+}
 
 void TCHMDecompile::ReadContentsFile()
 {
@@ -230,6 +260,7 @@ void TCHMDecompile::ReadContentsFile()
 
 void TCHMDecompile::ReadIndexFile()
 {
+    UnplacedKeywords.clear();
     if (hhkFile.isEmpty())
         return;
     IndexReader reader(*this);

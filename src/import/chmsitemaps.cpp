@@ -152,10 +152,16 @@ QString ContentsReader::diskSpelling(const QString &url) const
 class IndexReader : public SitemapScanner
 {
 public:
+    // An index entry leads to a page, not to a contents entry: it goes to
+    // the first topic of its page only, so that a page under two contents
+    // entries does not list its keywords twice when built again.
     explicit IndexReader(TCHMDecompile &owner) : m_owner(owner)
     {
-        for (int i = 0; i < owner.List.Count(); ++i)
-            m_byUrl[owner.List[i]->Url.toLower()].append(owner.List[i]);
+        for (int i = 0; i < owner.List.Count(); ++i) {
+            const QString url = owner.List[i]->Url.toLower();
+            if (!m_byUrl.contains(url))
+                m_byUrl.insert(url, owner.List[i]);
+        }
     }
 
 protected:
@@ -181,7 +187,7 @@ private:
     void addKeyword(const QString &local, const QString &prefix, const QString &name);
 
     TCHMDecompile &m_owner;
-    QHash<QString, QList<TTitleList *>> m_byUrl;
+    QHash<QString, TTitleList *> m_byUrl;
     // The parent keywords, each followed by "/", and where each list level
     // began in it; kept whole so that deep nesting costs no rebuilding.
     QString m_prefix;
@@ -217,10 +223,8 @@ void IndexReader::addKeyword(const QString &local, const QString &prefix, const 
             keywords += KeywordSeparator;
         keywords += keyword;
     };
-    const auto entries = m_byUrl.constFind(file.toLower());
-    if (entries != m_byUrl.constEnd()) {
-        for (TTitleList *entry : *entries)
-            append(entry->Keywords);
+    if (TTitleList *entry = m_byUrl.value(file.toLower())) {
+        append(entry->Keywords);
         return;
     }
     // Kept aside for a page that becomes a topic later (distilling adds the

@@ -219,14 +219,14 @@ TEST_F(HelpImport, CompiledFileRoundTrip)
 
 namespace {
 
-// Keywords of the contents' topics, by page; several lines joined by ",".
+// Keywords of the contents' topics with a page, by title; several lines
+// joined by ",".
 QMap<QString, QString> keywordsOfTopics(TOvp &project)
 {
     QMap<QString, QString> keywords;
     TopicTreeModel::forEachDescendant(project.tnTableOfContents, [&](TopicNode *node, int) {
         if (!node->data.Url.isEmpty())
-            keywords.insert(QDir::fromNativeSeparators(node->data.Url),
-                            node->data.Keywords.split(QStringLiteral("\r\n")).join(u','));
+            keywords.insert(node->caption, node->data.Keywords.split(QStringLiteral("\r\n")).join(u','));
     });
     return keywords;
 }
@@ -235,7 +235,8 @@ QMap<QString, QString> keywordsOfTopics(TOvp &project)
 
 // An index whose entries lead to pages outside the contents: distilling
 // makes the pages the contents' pages link to into topics, and those take
-// their index entries with them.
+// their index entries with them. A page under two contents entries takes
+// its index entries once.
 TEST_F(HelpImport, IndexEntriesOfPagesOutsideTheContents)
 {
     if (!ChmFixture::compilerInstalled())
@@ -252,7 +253,8 @@ TEST_F(HelpImport, IndexEntriesOfPagesOutsideTheContents)
                page("Intro", "<p>Intro, see <a href=\"more/extra.htm\">more</a>.</p>"));
     writeBytes(source + QStringLiteral("more/extra.htm"), page("Extra", "<h2><a name=\"sec\">Section</a></h2><p>x</p>"));
     writeBytes(source + QStringLiteral("orphan.htm"), page("Orphan", "<p>Nobody links here.</p>"));
-    writeBytes(source + QStringLiteral("help.hhc"), "<HTML><BODY><UL>" + entry("Intro", "intro.htm") + "</UL></BODY></HTML>");
+    writeBytes(source + QStringLiteral("help.hhc"), "<HTML><BODY><UL>" + entry("Intro", "intro.htm") + entry("Intro again", "intro.htm")
+                   + "</UL></BODY></HTML>");
     writeBytes(source + QStringLiteral("help.hhk"),
                "<HTML><BODY><UL>" + entry("start", "intro.htm") + entry("extra", "more/extra.htm")
                    + entry("section", "more/extra.htm#sec") + entry("orphan", "orphan.htm") + "</UL></BODY></HTML>");
@@ -272,9 +274,10 @@ TEST_F(HelpImport, IndexEntriesOfPagesOutsideTheContents)
         QMap<QString, QString> keywords;
         const char *line;
     } cases[] = {
-        {false, {{u8s("intro.htm"), u8s("start")}},
+        {false, {{u8s("Intro"), u8s("start")}, {u8s("Intro again"), QString()}},
          "Index entries left out because their pages are not in the contents: 3. Importing with --extract"},
-        {true, {{u8s("intro.htm"), u8s("start")}, {u8s("more/extra.htm"), u8s("extra,section#sec")}},
+        {true,
+         {{u8s("Intro"), u8s("start")}, {u8s("Intro again"), QString()}, {u8s("Extra"), u8s("extra,section#sec")}},
          "Index entries left out because their pages did not become topics: 1."},
     };
     for (const auto &c : cases) {

@@ -113,6 +113,21 @@ class ChmlibGuard : public ::testing::TestWithParam<Damage>
 {
 };
 
+QByteArray fixtureBytes()
+{
+    QFile original(Fixture);
+    return original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+}
+
+QString writtenFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString name = dir.filePath(QStringLiteral("changed.chm"));
+    QFile out(name);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+    return name;
+}
+
 // Makes chunk 0 an index chunk that is the search's root: `entries`, then
 // free space whose start holds `afterEntries`.
 void makeRootIndexChunk(QByteArray &b, const Layout &l, const QByteArray &entries,
@@ -141,37 +156,22 @@ TEST(ChmlibGuardFixture, TheUndamagedFileOpens)
 // looked like a loop back to the root and good files were refused.
 TEST(ChmlibGuardFixture, BytesAfterAnIndexChunksEntriesAreNotReadAsEntries)
 {
-    QFile original(Fixture);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    QByteArray bytes = original.readAll();
-    const Layout layout = fixtureLayout();
-    makeRootIndexChunk(bytes, layout, QByteArray(), QByteArray("\x01" "!" "\x00", 3));
-
+    QByteArray bytes = fixtureBytes();
+    makeRootIndexChunk(bytes, fixtureLayout(), QByteArray(), QByteArray("\x01" "!" "\x00", 3));
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("padded.chm"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-    out.close();
-    EXPECT_NE(OpenChmFile(file), nullptr);
+    EXPECT_NE(OpenChmFile(writtenFile(dir, bytes)), nullptr);
 }
 
 TEST_P(ChmlibGuard, DamagedFileIsRefused)
 {
-    QFile original(Fixture);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    QByteArray bytes = original.readAll();
+    QByteArray bytes = fixtureBytes();
+    ASSERT_FALSE(bytes.isEmpty());
     const Layout layout = fixtureLayout();
     ASSERT_GE(layout.objectOffset(ControlData), 0);
     GetParam().apply(bytes, layout);
 
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("damaged.chm"));
-    QFile out(damaged);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-    out.close();
-    const ChmFileHandle chm = OpenChmFile(damaged);
+    const ChmFileHandle chm = OpenChmFile(writtenFile(dir, bytes));
     EXPECT_EQ(chm, nullptr);
     // What the import would do with a file let through: read every object.
     for (const ChmDirectoryEntry &entry : chm ? layout.entries : QList<ChmDirectoryEntry>()) {

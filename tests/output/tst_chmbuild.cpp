@@ -4,6 +4,7 @@
 #include "text/chmsysteminfo.h"
 #include "text/codepages.h"
 #include "text/textfiles.h"
+#include "workspace/newproject/importproject.h"
 
 #include "chmreader.h"
 #include "qstringtest.h"
@@ -287,4 +288,19 @@ TEST_F(ChmBuild, TopicsSharingAPageKeepTheirContextNumbers)
         EXPECT_EQ(QDir::cleanPath(inFile), u8s(t.page)) << t.context;
         EXPECT_EQ(reader.object(u'/' + inFile), reader.object(u'/' + u8s(t.page))) << t.context;
     }
+
+    // The help file imports again: every topic, each page once.
+    NewProjectOptions options;
+    options.Kind = 2;
+    options.SourceFile = chmFile();
+    options.Folder = dir.filePath(QStringLiteral("imported"));
+    TOvp imported;
+    const FileResult result = ImportHelpSystem(imported, options, QString());
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    QStringList pages;
+    TopicTreeModel::forEachDescendant(imported.tnTableOfContents, [&](TopicNode *node, int) {
+        pages.append(QDir::fromNativeSeparators(node->data.Url));
+    });
+    EXPECT_EQ(pages, QStringList({u8s("a.htm"), u8s("sub/b.htm"), u8s("a.htm"), u8s("sub/b.htm"), u8s("a.htm")}));
+    EXPECT_TRUE(QFileInfo::exists(options.Folder + QStringLiteral("/sub/b.htm")));
 }

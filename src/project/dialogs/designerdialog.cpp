@@ -30,7 +30,6 @@ enum ContentsTableOption { UseFolderOption, AutoTrackOption, SelectRowOption, Pl
 // Pictures of the sample tree: a book or folder, closed and open, and a page.
 constexpr int closedBook = 0, openBook = 1, closedFolder = 4, openFolder = 5;
 constexpr int bookPage = 8, folderPage = 10;
-constexpr int showPicture = 12, hidePicture = 13;
 
 const char *const panePages[] = {"tsContent", "tsIndex", "tsSearch", "tsFavorite"};
 
@@ -316,7 +315,8 @@ void TfrmDesigner::applyPaneRules()
     ui->pcPanes->setVisible(view.paneAreaVisible);
     ui->tbViewer->setVisible(view.toolbarVisible);
     if (view.buttonsRuled) {
-        ui->actHide->setIcon(TreePictureAt(view.hideButtonShowsHide ? hidePicture : showPicture));
+        ui->actHide->setIcon(style()->standardIcon(view.hideButtonShowsHide ? QStyle::SP_ArrowLeft
+                                                                             : QStyle::SP_ArrowRight));
         ui->actHide->setText(view.hideButtonShowsHide ? QStringLiteral("Hide") : QStringLiteral("Show"));
         ui->cbHide->setEnabled(view.hideShowEnabled);
         if (!view.hideShowEnabled)

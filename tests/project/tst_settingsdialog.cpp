@@ -9,6 +9,7 @@
 #include "project/dialogs/settingscommand.h"
 #include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
+#include "project/treepictures.h"
 #include "text/dialogs/colorselector.h"
 #include "text/languages.h"
 #include "text/textfiles.h"
@@ -412,6 +413,15 @@ TEST_F(SettingsDialog, TheCommandOpensOnAPageAndRefreshesTheTreePictures)
     }));
     EXPECT_EQ(project.HasChild, 4);
     EXPECT_TRUE(project.ProjectChanged);
+    // The headings of the contents show the new default picture at once.
+    const TopicNode *heading = nullptr;
+    for (int row = 0; row < project.tnTableOfContents->childCount() && !heading; ++row) {
+        if (project.tnTableOfContents->child(row)->hasChildren())
+            heading = project.tnTableOfContents->child(row);
+    }
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->picture, TopicPicture(*heading, 0, 4, project.NoChild));
+    EXPECT_NE(TopicPicture(*heading, 0, 4, project.NoChild), TopicPicture(*heading, 0, 0, project.NoChild));
 }
 
 } // namespace

@@ -317,7 +317,7 @@ void TfrmDesigner::applyPaneRules()
     if (view.buttonsRuled) {
         ui->actHide->setIcon(style()->standardIcon(view.hideButtonShowsHide ? QStyle::SP_ArrowLeft
                                                                              : QStyle::SP_ArrowRight));
-        ui->actHide->setText(view.hideButtonShowsHide ? QStringLiteral("Hide") : QStringLiteral("Show"));
+        ui->actHide->setText(view.hideButtonShowsHide ? tr("Hide") : tr("Show"));
         ui->cbHide->setEnabled(view.hideShowEnabled);
         if (!view.hideShowEnabled)
             ui->cbHide->setChecked(false);
@@ -389,7 +389,7 @@ void TfrmDesigner::applyPaneFont(QWidget *target, const QString &text)
 void TfrmDesigner::chooseFont(bool contents)
 {
     TfrmFont dialog(this);
-    dialog.setWindowTitle(contents ? QStringLiteral("Font of Contents") : QStringLiteral("Font of Index"));
+    dialog.setWindowTitle(contents ? tr("Font of Contents") : tr("Font of Index"));
     dialog.FontString = contents ? ContentsFontA : IndexFontA;
     dialog.GetFontAndSize();
     if (RunFontDialog(dialog) != QDialog::Accepted)
@@ -411,7 +411,7 @@ void TfrmDesigner::TrackPosition()
         NormalWidth = width();
         NormalHeight = height();
     }
-    setWindowTitle(QStringLiteral("Visual CHM designer - [Left:%1,Top:%2,Width:%3,Height:%4]")
+    setWindowTitle(tr("Visual CHM designer - [Left:%1,Top:%2,Width:%3,Height:%4]")
                        .arg(NormalLeft)
                        .arg(NormalTop)
                        .arg(NormalWidth)

@@ -25,7 +25,7 @@ TfrmFontDialog::TfrmFontDialog(int level, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmFontDialog>())
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Leve %1").arg(level));
+    setWindowTitle(tr("Leve %1").arg(level));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     ui->lbFontName->addItems(QFontDatabase::families());

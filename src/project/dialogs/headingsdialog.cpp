@@ -76,7 +76,7 @@ void TfrmHeadings::Update()
         QLabel *preview = m_previews[level - 1];
         preview->setFont(ToQFont(font));
         preview->setStyleSheet(QStringLiteral("color: %1").arg(ColorToHtml(font.Color)));
-        preview->setText(QStringLiteral("Level%1: %2").arg(level).arg(font.Name));
+        preview->setText(tr("Level%1: %2").arg(level).arg(font.Name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "project/dialogs/designerdialog.h"
 #include "project/dialogs/headingsdialog.h"
 #include "project/ovp.h"
+#include "text/dialogs/browseforfolder.h"
 #include "text/dialogs/colorselector.h"
 #include "text/languages.h"
 #include "text/pathforms.h"
@@ -125,7 +126,9 @@ TfrmSettings::TfrmSettings(TOvp &project, QWidget *parent, const QString &progra
     ui->setupUi(this);
     ShowError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
     ChooseFolder = [this](const QString &title, const QString &start) {
-        return QFileDialog::getExistingDirectory(this, title, start);
+        QString folder = start;
+        // File-system folders only, with an edit box.
+        return BrowseForFolder(this, folder, title, 0x51, QString()) ? folder : QString();
     };
     ChooseSaveFile = [this](const QString &proposed, const QString &filter, const QString &suffix,
                             bool confirmOverwrite) {

@@ -38,6 +38,11 @@ const SettingKey<TDocPDFSettings> docKeys[] = {
     {"PageLayout", &TDocPDFSettings::PageLayout},
 };
 
+QString headingFontKey(int level)
+{
+    return QStringLiteral("HeadingFont%1").arg(level);
+}
+
 } // namespace
 
 void DocSettingReadFromIni(const IniDocument &ini, const QString &section,
@@ -50,6 +55,14 @@ void DocSettingReadFromIni(const IniDocument &ini, const QString &section,
         settings.PaperSize = PaperIndexToWordSize(index);
     const TDocPDFSettings current = settings;
     ReadSettingKeys(ini, section, docKeys, current, settings);
+    // Heading fonts the author chose; a missing or malformed one keeps the
+    // font it had.
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
+        const QString text = ini.readString(section, headingFontKey(level));
+        TDocFont font = settings.HeadingFont(level);
+        if (!text.isEmpty() && TextToFont(text, font))
+            settings.HeadingFont(level) = font;
+    }
 }
 
 void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
@@ -58,6 +71,13 @@ void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
     out.section(section);
     out.value(paperSizeKey, WordSizeToPaperIndex(settings.PaperSize));
     WriteSettingKeys(out, docKeys, settings);
+    // Only fonts that differ from the defaults are written, so files of
+    // projects whose heading styles were never changed stay as they were.
+    const TDocPDFSettings defaults;
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
+        if (settings.HeadingFont(level) != defaults.HeadingFont(level))
+            out.value(headingFontKey(level), FontToText(settings.HeadingFont(level)));
+    }
     out.blankLine();
 }
 

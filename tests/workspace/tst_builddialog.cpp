@@ -5,6 +5,7 @@
 #include "output/dialogs/buildrunner.h"
 #include "output/dialogs/compilerdialog.h"
 #include "output/dialogs/outputwindow.h"
+#include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
 #include "workspace/mainwindow/mainwindow.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -223,6 +225,49 @@ TEST(BuildDialog, BuildsTheSampleChmWithItsLinesInTheOutputWindow)
         dialog.grab().save(QStringLiteral("/tmp/builddialog.png"));
         output.grab().save(QStringLiteral("/tmp/outputwindow.png"));
     }
+}
+
+TEST(BuildDialog, OptionButtonsOpenTheSettingsOnTheirPageWithTheDialogsTargets)
+{
+    QTemporaryDir root;
+    TOvp project;
+    projectAt(project, root.path());
+    const struct { int page; const char *button; int settingsPage; } cases[] = {
+        {0, "btnChmOptions", HtmlHelpPage}, {1, "btnWebOptions", WebHelpPage}, {2, "btnWordOptions", WordPage},
+        {3, "btnPdfOptions", PdfPage}, {4, "btnSingleHtmlOptions", SingleHtmlPage}};
+    for (const auto &c : cases) {
+        TfrmCompiler dialog(project, c.page);
+        edit(dialog, "edWebHelpFolder")->setText(QStringLiteral("typed/web"));
+        int shownPage = -1;
+        QString shownFolder;
+        dialog.RunSettingsDialog = [&](TfrmSettings &settings) {
+            shownPage = settings.Page();
+            shownFolder = settings.edtWebHelpOutputFolder()->text();
+            settings.edtWebHelpOutputFolder()->setText(QStringLiteral("not taken"));
+            return int(QDialog::Rejected);
+        };
+        dialog.findChild<QPushButton *>(QLatin1String(c.button))->click();
+        EXPECT_EQ(shownPage, c.settingsPage) << c.button;
+        EXPECT_EQ(shownFolder, QStringLiteral("typed/web")) << c.button;
+        EXPECT_EQ(edit(dialog, "edWebHelpFolder")->text(), QStringLiteral("typed/web")) << c.button;
+        EXPECT_EQ(project.WebHelpOutputFolder, QStringLiteral("webhelp"));
+        EXPECT_FALSE(project.ProjectChanged);
+    }
+
+    TfrmCompiler dialog(project, 1);
+    dialog.RunSettingsDialog = [](TfrmSettings &settings) {
+        settings.edtWebHelpOutputFolder()->setText(QStringLiteral("chosen/web"));
+        settings.edtSingleHtmlFilename()->setText(QStringLiteral("one.htm"));
+        settings.findChild<QLineEdit *>(QStringLiteral("edtWordFile"))->setText(QStringLiteral("new.docx"));
+        settings.accept();
+        return settings.result();
+    };
+    dialog.findChild<QPushButton *>(QStringLiteral("btnWebOptions"))->click();
+    EXPECT_EQ(edit(dialog, "edWebHelpFolder")->text(), QStringLiteral("chosen/web"));
+    EXPECT_EQ(edit(dialog, "edSingleHtmlFile")->text(), QStringLiteral("one.htm"));
+    EXPECT_EQ(edit(dialog, "edWordFile")->text(), QStringLiteral("new.docx"));
+    EXPECT_EQ(project.WebHelpOutputFolder, QStringLiteral("chosen/web"));
+    EXPECT_TRUE(project.ProjectChanged);
 }
 
 TEST(BuildDialog, ViewingAMissingOutputOffersToBuildIt)

@@ -106,10 +106,19 @@ TEST_F(MainWindowTest, OpensTheSampleAndShowsEveryTopic)
     EXPECT_EQ(window.windowTitle(), caption());
     EXPECT_FALSE(action("actSave")->isEnabled());
     EXPECT_FALSE(action("actMoveUp")->isEnabled());
+    EXPECT_FALSE(action("actProjectSettings")->isEnabled());
+    EXPECT_FALSE(action("actSettingsButton")->isEnabled());
     EXPECT_FALSE(window.Fields()->isEnabled()); // no project: the topic fields are greyed
 
     ASSERT_TRUE(window.OpenProjectFile(sampleProject()));
     EXPECT_TRUE(window.Fields()->isEnabled());
+    EXPECT_TRUE(action("actProjectSettings")->isEnabled());
+    EXPECT_TRUE(action("actSettingsButton")->isEnabled());
+    // The settings entry follows the import of another project's contents.
+    const QList<QAction *> fileMenu = action("actImportToc")->associatedObjects().size() > 0
+        ? qobject_cast<QMenu *>(action("actImportToc")->associatedObjects().value(0))->actions()
+        : QList<QAction *>();
+    EXPECT_EQ(fileMenu.value(fileMenu.indexOf(action("actImportToc")) + 1), action("actProjectSettings"));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(window.windowTitle(), caption() + QStringLiteral(" - sample.ovp"));
     EXPECT_FALSE(window.Ovp().ProjectChanged);

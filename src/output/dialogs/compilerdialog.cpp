@@ -1,6 +1,7 @@
 #include "output/dialogs/compilerdialog.h"
 
 #include "output/buildcommand.h"
+#include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
 #include "text/pathforms.h"
 
@@ -33,8 +34,8 @@ QString folderKey(const QString &folder)
 
 } // namespace
 
-TfrmCompiler::TfrmCompiler(const TOvp &project, int page, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmCompiler>()), m_rootDir(project.RootDir)
+TfrmCompiler::TfrmCompiler(TOvp &project, int page, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmCompiler>()), m_project(project), m_rootDir(project.RootDir)
 {
     ui->setupUi(this);
     ui->pages->setCurrentIndex(page >= 0 && page < ui->pages->count() ? page : 0);
@@ -55,12 +56,16 @@ TfrmCompiler::TfrmCompiler(const TOvp &project, int page, QWidget *parent)
     syncFolder();
     connect(ui->cbDeleteProject, &QCheckBox::toggled, this, syncFolder);
 
-    // The project settings dialog and the program's own help are not part of
-    // this program yet; their buttons stay visible but unavailable.
-    for (QWidget *w : {static_cast<QWidget *>(ui->btnChmOptions), static_cast<QWidget *>(ui->btnWebOptions),
-                       static_cast<QWidget *>(ui->btnWordOptions), static_cast<QWidget *>(ui->btnPdfOptions),
-                       static_cast<QWidget *>(ui->btnSingleHtmlOptions), static_cast<QWidget *>(ui->lblChmHelp)})
-        w->setEnabled(false);
+    // The program's own help is not part of this program yet.
+    ui->lblChmHelp->setEnabled(false);
+    const std::pair<QPushButton *, int> optionButtons[] = {{ui->btnChmOptions, HtmlHelpPage},
+                                                           {ui->btnWebOptions, WebHelpPage},
+                                                           {ui->btnWordOptions, WordPage},
+                                                           {ui->btnPdfOptions, PdfPage},
+                                                           {ui->btnSingleHtmlOptions, SingleHtmlPage}};
+    for (const auto &[button, settingsPage] : optionButtons)
+        connect(button, &QPushButton::clicked, this, [this, settingsPage] { OpenSettings(settingsPage); });
+    RunSettingsDialog = [](TfrmSettings &dialog) { return dialog.exec(); };
 
     connect(ui->btnCompiledFile, &QToolButton::clicked, this,
             [this] { chooseFile(ui->edCompiledFile, tr("Windows HTML help (*.chm)")); });
@@ -113,6 +118,28 @@ void TfrmCompiler::StoreInto(TOvp &project) const
     storeValue(project.ViewCompiledFile, ui->cbViewCompiledFile->isChecked(), changed);
     if (changed)
         project.ProjectChanged = true;
+}
+
+void TfrmCompiler::OpenSettings(int page)
+{
+    TfrmSettings settings(m_project, this);
+    settings.ShowPage(page);
+    const std::pair<QLineEdit *, QLineEdit *> shared[] = {
+        {ui->edCompiledFile, settings.edtCompiledFile()},
+        {ui->edWebHelpFolder, settings.edtWebHelpOutputFolder()},
+        {ui->edSingleHtmlFolder, settings.edtSingleHtmlOutputFolder()},
+        {ui->edSingleHtmlFile, settings.edtSingleHtmlFilename()}};
+    for (const auto &[mine, theirs] : shared)
+        theirs->setText(mine->text());
+    if (RunSettingsDialog(settings) != QDialog::Accepted)
+        return;
+    for (const auto &[mine, theirs] : shared)
+        mine->setText(theirs->text());
+    // The settings stored the Word and PDF files too; "开始" must not put
+    // the old ones back.
+    ui->edWordFile->setText(m_project.WordFile);
+    ui->edPdfFile->setText(m_project.PDFfile);
+    m_rootDir = m_project.RootDir;
 }
 
 bool TfrmCompiler::fail(QWidget *field, const QString &message)

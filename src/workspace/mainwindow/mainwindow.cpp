@@ -2,6 +2,7 @@
 
 #include "output/dialogs/buildmenus.h"
 #include "project/dialogs/newprojectdialog.h"
+#include "project/dialogs/settingscommand.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "workspace/mainwindow/recentprojects.h"
@@ -276,6 +277,7 @@ void TfrmMain::createToolBars()
     tree->addSeparator();
     tree->addActions({act("actExpandAll"), act("actCollapseAll")});
     m_projectActions += InstallBuildCommands(*this, m_ovp, [this](const QString &q) { return AskYesNo(q); });
+    m_projectActions += InstallProjectSettingsCommands(*this, m_ovp);
     statusBar()->showMessage(QString());
 }
 

@@ -139,7 +139,7 @@ TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
     const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/dp")}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QRegularExpression(u8s("Processing \\((\\d+) of \\1\\)")))) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains(u8s("Processing (1 of 16)"))) << "progress lines that begin alike fold into one";
+    EXPECT_FALSE(run.out.contains(u8s("Processing (1 of "))) << "progress lines that begin alike fold into one";
     // The project's own pages are untouched.
     EXPECT_EQ(toolOutput(QStringLiteral("sha1sum"), QDir(sample).entryList({QStringLiteral("*.htm")}, QDir::Files)
                                                         .replaceInStrings(QRegularExpression(u8s("^")), sample + u'/')),

@@ -100,12 +100,13 @@ QString DocxResources::NumberingXml() const
             const QString format = pattern == 0 ? QStringLiteral("bullet") : QStringLiteral("decimal");
             const QString text = pattern == 0 ? QString::fromUtf16(bullets[level % 3])
                                               : QStringLiteral("%%1.").arg(level + 1);
-            xml += QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"%2\"/>"
-                                  "<w:lvlText w:val=\"%3\"/><w:lvlJc w:val=\"left\"/>"
-                                  "<w:pPr><w:ind w:left=\"%4\" w:hanging=\"360\"/></w:pPr></w:lvl>")
+            // The level text holds "%1" itself, so it goes in last, unformatted.
+            xml += QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"%2\"/><w:lvlText w:val=\"")
                        .arg(level)
-                       .arg(format, text)
-                       .arg(indent);
+                       .arg(format)
+                   + text
+                   + QStringLiteral("\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"%1\" w:hanging=\"360\"/></w:pPr></w:lvl>")
+                         .arg(indent);
         }
         xml += QLatin1String("</w:abstractNum>");
     }

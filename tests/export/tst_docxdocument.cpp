@@ -85,6 +85,13 @@ TEST(HtmlToDocx, ConvertsFormattingLinksListsAndTables)
         for (const char *unexpected : c.absent)
             EXPECT_FALSE(xml.contains(u8s(unexpected))) << c.html << "\n  has " << unexpected;
     }
+    // Numbered lists count "1.", "2." at the first level and restart in each list.
+    DocxResources resources;
+    resources.NewList(true);
+    const QString numbering = resources.NumberingXml();
+    EXPECT_TRUE(numbering.contains(u8s("<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/>"))) << numbering.toStdString();
+    EXPECT_TRUE(numbering.contains(u8s("<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/><w:lvlOverride w:ilvl=\"0\">"
+                                       "<w:startOverride w:val=\"1\"/>")));
 }
 
 TEST(HtmlToDocx, PicturesAreEmbeddedAndFittedToTheTextWidth)

@@ -54,6 +54,9 @@ bool seedProfile(const QString &profileFolder)
     return file.write(xml.toUtf8()) > 0;
 }
 
+FileResult convertOnce(const QString &soffice, const QString &document, const QString &format,
+                       const QString &outputFolder, int timeLimitMs, QString *written, bool *timedOut);
+
 } // namespace
 
 QString InstalledLibreOfficeVersion()
@@ -82,11 +85,28 @@ FileResult ConvertWithLibreOffice(const QString &document, const QString &format
     const QString soffice = program();
     if (soffice.isEmpty())
         return FileResult::failure(LibreOfficeMissingMessage());
+    QDir().mkpath(outputFolder);
+    // LibreOffice now and then aborts on start on a busy machine; a second
+    // run with a fresh profile nearly always gets through.
+    FileResult result = FileResult::success();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool timedOut = false;
+        result = convertOnce(soffice, document, format, outputFolder, timeLimitMs, written, &timedOut);
+        if (result.ok() || timedOut)
+            break;
+    }
+    return result;
+}
+
+namespace {
+
+FileResult convertOnce(const QString &soffice, const QString &document, const QString &format,
+                       const QString &outputFolder, int timeLimitMs, QString *written, bool *timedOut)
+{
     QTemporaryDir profile;
     if (!profile.isValid() || !seedProfile(profile.path()))
         return FileResult::failure(tr("Cannot prepare a LibreOffice profile folder in %1.")
                                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
-    QDir().mkpath(outputFolder);
 
     QProcess process;
     process.setProgram(soffice);
@@ -103,6 +123,10 @@ FileResult ConvertWithLibreOffice(const QString &document, const QString &format
         document,
     });
     process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The headless drawing back end, whatever the caller's display settings.
+    environment.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("svp"));
+    process.setProcessEnvironment(environment);
     // A group of its own, so a hung conversion is killed with the helper
     // processes the start script launches.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -113,6 +137,7 @@ FileResult ConvertWithLibreOffice(const QString &document, const QString &format
     if (!process.waitForFinished(timeLimitMs)) {
         ::kill(-pid_t(group), SIGKILL);
         process.waitForFinished(5000);
+        *timedOut = true;
         return FileResult::failure(tr("LibreOffice did not finish converting %1 within %2 seconds and was stopped.")
                                        .arg(QDir::toNativeSeparators(document))
                                        .arg(timeLimitMs / 1000));
@@ -130,5 +155,7 @@ FileResult ConvertWithLibreOffice(const QString &document, const QString &format
         *written = result;
     return FileResult::success();
 }
+
+} // namespace
 
 } // namespace Orivel

@@ -11,9 +11,12 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
-  libicu-dev libchm-dev libqpdf-dev
+  libicu-dev libchm-dev libqpdf-dev libzip-dev
   fp-utils-3.2.2
   p7zip-full
+  # The PDF build converts the written .docx with LibreOffice; the tests read
+  # the PDF back with poppler's tools.
+  libreoffice-writer-nogui poppler-utils
   # The editing engine finds no Chinese glyphs in the fallback font Debian
   # pulls in, so Chinese pages would show as empty boxes without this one.
   fonts-wqy-microhei

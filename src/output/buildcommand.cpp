@@ -2,6 +2,7 @@
 
 #include "output/chmbuild.h"
 #include "output/contents.h"
+#include "output/documentbuild.h"
 #include "output/singlehtml/singlehtmlbuild.h"
 #include "output/webhelp/webhelpbuild.h"
 #include "project/ovp.h"
@@ -76,14 +77,12 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
         case KindWebHelp:
             built = BuildWebHelp(contents, project, &failure);
             break;
+        case KindWord:
+        case KindPdf:
+            built = BuildDocument(contents, project, info.kind == KindPdf, &failure);
+            break;
         case KindSingleHtml:
             built = BuildSingleHtml(contents, project, &failure);
-            break;
-        default:
-            failure = tr("Building the %1 is not available yet.")
-                          .arg(QCoreApplication::translate("Orivel::BuildCommand", info.name));
-            sink(QString());
-            sink(failure);
             break;
         }
         if (built)

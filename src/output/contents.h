@@ -11,6 +11,7 @@
 namespace Orivel {
 
 class TOvp;
+class TTitleLists;
 class TopicNode;
 
 // One topic of a build.
@@ -63,6 +64,11 @@ public:
 
     void Fill();
     TContentsItem *GetContentsItem(int index) const { return ContentsItems.at(index).get(); }
+
+    // Appends the build's topics to a title list for the document export:
+    // the table of contents one level up (its first level becomes 0), then,
+    // unless discard, a heading addenda with the pages outside it below.
+    void AssignToTitleList(TTitleLists &list, bool discard, const QString &addenda) const;
 
     // HTML Help sitemaps and context ids.
     QString MakeHHCList() const;

@@ -1,8 +1,11 @@
 #include "chmreader.h"
+#include "export/zippackage.h"
 #include "qstringtest.h"
 #include "workspace/startup/components.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,4 +104,91 @@ TEST(CommandLine, WithADisplayTheBuildRunsThroughTheWindowThatThenCloses)
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sample_output/SingleHTML/sample.htm"))));
     EXPECT_FALSE(run.out.isEmpty());
+}
+
+namespace {
+
+QString toolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of one page of a PDF, laid out as on the page.
+QString pdfPageText(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                                   QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+}
+
+} // namespace
+
+TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/setup.sh installs libreoffice-writer-nogui";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed; scripts/setup.sh installs it";
+    QTemporaryDir dir;
+    const QString sample = copySample(dir);
+    const QString before = toolOutput(QStringLiteral("sha1sum"), QDir(sample).entryList({QStringLiteral("*.htm")}, QDir::Files)
+                                                                     .replaceInStrings(QRegularExpression(u8s("^")), sample + u'/'));
+    const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/dp")}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QRegularExpression(u8s("Processing \\((\\d+) of \\1\\)")))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(u8s("Processing (1 of "))) << "progress lines that begin alike fold into one";
+    // The project's own pages are untouched.
+    EXPECT_EQ(toolOutput(QStringLiteral("sha1sum"), QDir(sample).entryList({QStringLiteral("*.htm")}, QDir::Files)
+                                                        .replaceInStrings(QRegularExpression(u8s("^")), sample + u'/')),
+              before);
+
+    // The document: A4 (the sample's paper), 30 mm side margins.
+    const QString docx = dir.filePath(QStringLiteral("sample_output/WordDoc/sample.docx"));
+    const QString xml = QString::fromUtf8(Orivel::ReadZipPart(docx, QStringLiteral("word/document.xml")));
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains(u8s("<w:pStyle w:val=\"Heading1\"/>")));
+    EXPECT_TRUE(xml.contains(u8s("w:name=\"Bookmark0\"")));
+    EXPECT_TRUE(xml.contains(u8s(" PAGEREF Bookmark0 \\h ")));
+    EXPECT_EQ(xml.count(u8s("<w:sectPr>")), 2) << "the cover is a section of its own";
+    EXPECT_TRUE(xml.contains(u8s("<w:pgNumType w:start=\"1\"/>")));
+    const qint64 textWidthEmu = qint64(11906 - 2 * 1720) * 635;
+    static const QRegularExpression extent(u8s("<wp:extent cx=\"(\\d+)\""));
+    int pictures = 0;
+    for (auto it = extent.globalMatch(xml); it.hasNext(); ++pictures)
+        EXPECT_LE(it.next().captured(1).toLongLong(), textWidthEmu);
+    EXPECT_GT(pictures, 5);
+    EXPECT_TRUE(QString::fromUtf8(Orivel::ReadZipPart(docx, QStringLiteral("word/header1.xml"))).contains(u8s("Orivel Sample Help")));
+
+    // The PDF: title, outline, the catalog keys of the sample's settings.
+    const QString pdf = dir.filePath(QStringLiteral("sample_output/PDF/sample.pdf"));
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u8s("Title:\\s+Orivel Sample Help")))) << info.toStdString();
+    const int pages = QRegularExpression(u8s("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    EXPECT_GT(pages, 8);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("/Outlines"));
+    EXPECT_TRUE(bytes.contains("/UseOutlines"));
+    EXPECT_TRUE(bytes.contains("/Fit"));
+
+    // The contents page: each first-level entry's page number is the page
+    // (after the cover) on which its heading stands.
+    const QString contentsPage = pdfPageText(pdf, 2);
+    static const QRegularExpression entry(u8s("^\\s*(\\d+)\\. (.+?)\\s*\\.{3,}\\s*(\\d+)\\s*$"), QRegularExpression::MultilineOption);
+    int checked = 0;
+    for (auto it = entry.globalMatch(contentsPage); it.hasNext();) {
+        const auto m = it.next();
+        const QString heading = m.captured(1) + u8s(". ") + m.captured(2);
+        const int page = m.captured(3).toInt();
+        EXPECT_TRUE(pdfPageText(pdf, page + 1).contains(QRegularExpression(u8s("^\\s*") + QRegularExpression::escape(heading), QRegularExpression::MultilineOption)))
+            << heading.toStdString() << " is not on page " << page;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3) << contentsPage.toStdString();
+    // The Chinese page renders as text.
+    EXPECT_TRUE(toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(u8s("快速入门")));
 }

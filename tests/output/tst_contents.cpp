@@ -1,3 +1,4 @@
+#include "import/titlelist.h"
 #include "output/contents.h"
 #include "project/ovp.h"
 
@@ -134,4 +135,41 @@ TEST_F(Contents, UnsavedPagesAreNumberedAcrossBothLists)
     EXPECT_TRUE(contents.HasUnsavedpage);
     EXPECT_TRUE(toc(0).All.contains(u8s("charset=gb2312")));
     EXPECT_EQ(toc(0).Content, u8s("blank"));
+}
+
+TEST_F(Contents, TitleListForOneDocumentExport)
+{
+    TopicNode *a = add(project.tnTableOfContents, "A", "a.htm");
+    add(a, "B", "b.htm");
+    add(project.tnTableOfContents, "Heading");
+    TopicNode *outside = add(project.tnUnvisiblePages, "Outside", "outside.htm");
+    add(outside, "Deeper", "deeper.htm");
+    fill();
+
+    struct Expected
+    {
+        const char *topic;
+        int level;
+        int status;
+        const char *chapter;
+    };
+    const Expected withAddenda[] = {
+        {"A", 0, 0, "1."}, {"B", 1, 0, "1.1"}, {"Heading", 0, 2, "2."},
+        {"More", 0, 2, ""}, {"Outside", 1, 0, ""}, {"Deeper", 2, 0, ""},
+    };
+    TTitleLists list;
+    contents.AssignToTitleList(list, false, QStringLiteral("More"));
+    ASSERT_EQ(list.Count(), int(std::size(withAddenda)));
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list[i]->Topic, u8s(withAddenda[i].topic)) << i;
+        EXPECT_EQ(list[i]->Level, withAddenda[i].level) << i;
+        EXPECT_EQ(list[i]->Status, withAddenda[i].status) << i;
+        EXPECT_EQ(list[i]->ChapterNumber, u8s(withAddenda[i].chapter)) << i;
+    }
+    EXPECT_EQ(list[1]->Url, u8s("b.htm"));
+    EXPECT_TRUE(list[3]->Url.isEmpty());
+
+    TTitleLists discarded;
+    contents.AssignToTitleList(discarded, true, QStringLiteral("More"));
+    EXPECT_EQ(discarded.Count(), 3);
 }

@@ -1,0 +1,218 @@
+#include "export/chmtodocpdf.h"
+
+#include "export/blocktext.h"
+#include "export/docxdocument.h"
+#include "export/htmltodocx.h"
+#include "export/libreofficeconvert.h"
+#include "export/pdffinisher.h"
+#include "text/fileoperations.h"
+#include "text/textfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+
+namespace Orivel {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::ChmToDocPdf", text);
+}
+
+// An error that ends the run.
+struct ExportError
+{
+    QString message;
+};
+
+// Replaces target with source through a temporary copy beside target.
+FileResult replaceFile(const QString &source, const QString &target)
+{
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial))
+        return FileResult::failure(tr("Cannot write %1.").arg(QDir::toNativeSeparators(target)));
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(partial);
+        return FileResult::failure(tr("Cannot replace %1.").arg(QDir::toNativeSeparators(target)));
+    }
+    return FileResult::success();
+}
+
+} // namespace
+
+QString DocumentOutputName(const QString &requested, bool onlyWord)
+{
+    const QString suffix = QFileInfo(requested).suffix().toLower();
+    if (onlyWord)
+        return suffix == QLatin1String("doc") || suffix == QLatin1String("docx") ? requested
+                                                                                 : requested + QStringLiteral(".docx");
+    return suffix == QLatin1String("pdf") ? requested : requested + QStringLiteral(".pdf");
+}
+
+TChmToDocPDF::TChmToDocPDF() = default;
+
+void TChmToDocPDF::UpdateSettings()
+{
+    AddHint = Settings.AddHint;
+    HintFormat = Settings.HintFormat;
+    Discard = Settings.Discard;
+    Addenda = Settings.Addenda;
+}
+
+QString TChmToDocPDF::pageBody(const TTitleList &entry, QString *reason)
+{
+    const QString path = ContentsPagePath(entry.Url);
+    if (!QFileInfo(path).isFile()) {
+        *reason = tr("the page is missing");
+        return QString();
+    }
+    const TextFileContent read = ReadTextFile(path);
+    if (!read.ok()) {
+        *reason = read.error;
+        return QString();
+    }
+    if (read.text.contains(QChar(0))) {
+        *reason = tr("the file is not an HTML page");
+        return QString();
+    }
+    const QString body = SplitHtmlBody(read.text).Body;
+    if (TrimWhitespace(body).isEmpty()) {
+        *reason = tr("the page is empty");
+        return QString();
+    }
+    return body;
+}
+
+QString TChmToDocPDF::buildDocument(const QString &docxFile)
+{
+    if (List.Count() == 0)
+        throw ExportError{tr("The table of contents is empty; there is nothing to export.")};
+    progress(tr("Creating document..."), 20);
+    DocxDocument doc(Settings, Title);
+    max = List.Count();
+    const double step = 60.0 / max;
+    if (Settings.Cover) {
+        progress(tr("Creating cover..."), 0);
+        doc.AddCover();
+    }
+    if (Settings.Toc) {
+        progress(tr("Creating TOC..."), 0);
+        doc.AddTableOfContents(List);
+    }
+    for (int j = 0; j < List.Count(); ++j) {
+        const TTitleList &entry = *List[j];
+        progress(QStringLiteral("Processing (%1 of %2) %3...").arg(j + 1).arg(max).arg(entry.Url),
+                 int(std::lround(20 + j * step)));
+        if (j > 0 && StartsNewPage(Settings.StartNewPage, entry.Level))
+            doc.AddPageBreak();
+        doc.AddHeading(entry, Settings.XE ? entry.Keywords : QString());
+        if (entry.Status == 0 && !entry.Url.isEmpty()) {
+            QString reason;
+            const QString body = pageBody(entry, &reason);
+            if (body.isEmpty()) {
+                const QString line = tr("Skipped %1: %2").arg(entry.Url, reason);
+                SkippedPages += QStringLiteral("%1: %2").arg(entry.Url, reason);
+                if (OnMsg)
+                    OnMsg(line);
+                continue;
+            }
+            const QString folder = QFileInfo(ContentsPagePath(entry.Url)).absolutePath();
+            doc.AddContent(HtmlToDocx(doc.Resources(), folder, doc.TextWidth()).Convert(body));
+        } else if (entry.Status == 3) {
+            doc.AddWebAddress(entry.Url);
+        }
+    }
+    progress(tr("Header and footer..."), 90);
+    progress(tr("Saving document..."), 98);
+    const FileResult saved = doc.Save(docxFile);
+    if (!saved)
+        throw ExportError{saved.error()};
+    return docxFile;
+}
+
+bool TChmToDocPDF::mayReplace(const QString &output)
+{
+    Abort = false;
+    while (IsFileLocked(output) && !Abort) {
+        if (!OnDenied)
+            return false;
+        OnDenied(output);
+    }
+    return !Abort;
+}
+
+QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
+{
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    // .doc and PDF: LibreOffice converts the written document.
+    const QString folder = QFileInfo(docxFile).absolutePath() + QStringLiteral("/converted");
+    const int limit = ConversionTimeLimit > 0 ? ConversionTimeLimit : 120000 + 500 * List.Count();
+    QString converted;
+    progress(tr("Converting with LibreOffice..."), 98);
+    const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : QStringLiteral("pdf");
+    const FileResult result = ConvertWithLibreOffice(docxFile, format, folder, limit, &converted);
+    if (!result)
+        throw ExportError{result.error()};
+    if (suffix == QLatin1String("pdf") && (Settings.Panes || Settings.PageLayout || Settings.Magnification)) {
+        const FileResult finished = FinishPdf(converted, output, Settings.Panes, Settings.PageLayout, Settings.Magnification);
+        if (!finished)
+            throw ExportError{finished.error()};
+    } else {
+        const FileResult replaced = replaceFile(converted, output);
+        if (!replaced)
+            throw ExportError{replaced.error()};
+    }
+    return output;
+}
+
+void TChmToDocPDF::OutputWord()
+{
+    Failed = false;
+    WrittenFile.clear();
+    // A converted document is written in a scratch folder first; every
+    // output file is moved into place only when it is complete.
+    QTemporaryDir scratch;
+    try {
+        if (!scratch.isValid())
+            throw ExportError{tr("Cannot create a temporary folder in %1.").arg(QDir::toNativeSeparators(QDir::tempPath()))};
+        const QString output = DocumentOutputName(pdf, OnlyWord);
+        if (!QDir().mkpath(QFileInfo(output).absolutePath()))
+            throw ExportError{tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(output).absolutePath()))};
+        if (mayReplace(output)) {
+            if (QFileInfo(output).suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0) {
+                buildDocument(output);
+                WrittenFile = output;
+            } else {
+                // LibreOffice names its result after its input.
+                const QString docxFile = scratch.filePath(QFileInfo(output).completeBaseName() + QStringLiteral(".docx"));
+                buildDocument(docxFile);
+                WrittenFile = convert(docxFile, output);
+            }
+        }
+    } catch (const ExportError &error) {
+        progress(tr("Failed."), 0);
+        Failed = true;
+        if (OnError)
+            OnError(error.message);
+    }
+    if (!rootFolder.isEmpty() && QFileInfo(rootFolder).isDir())
+        DeleteFolderTree(rootFolder);
+    if (!Failed) {
+        if (OpenResult && !WrittenFile.isEmpty())
+            QProcess::startDetached(QStringLiteral("xdg-open"), {WrittenFile});
+        progress(tr("OK!"), 100);
+    }
+    OK = true;
+    progress(QString(), 100);
+}
+
+} // namespace Orivel

@@ -1,0 +1,1108 @@
+#include "export/htmltodocx.h"
+
+#include "export/docxresources.h"
+#include "export/picturesize.h"
+#include "text/htmlentities.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Orivel {
+
+namespace {
+
+constexpr int EmuPerTwip = 635;
+constexpr int EmuPerPixel = 9525; // at 96 pixels per inch
+constexpr int TwipsPerPixel = 15;
+
+// ---------------------------------------------------------------- tokens
+
+struct Token
+{
+    enum Kind { Text, StartTag, EndTag } kind = Text;
+    QString name; // lower case
+    QString text; // decoded text
+    QHash<QString, QString> attributes; // lower-case names, decoded values
+    bool selfClosing = false;
+};
+
+// Splits HTML into text and tags. Comments, declarations and processing
+// instructions are dropped; a "<" that begins no tag is text.
+class Tokenizer
+{
+public:
+    explicit Tokenizer(const QString &html) : m_html(html) {}
+
+    std::optional<Token> next()
+    {
+        const qsizetype size = m_html.size();
+        while (m_at < size) {
+            if (m_html.at(m_at) != u'<')
+                return textToken();
+            if (m_html.mid(m_at, 4) == QLatin1String("<!--")) {
+                const qsizetype end = m_html.indexOf(QLatin1String("-->"), m_at + 4);
+                m_at = end < 0 ? size : end + 3;
+                continue;
+            }
+            const QChar after = m_at + 1 < size ? m_html.at(m_at + 1) : QChar();
+            if (after == u'!' || after == u'?') {
+                const qsizetype end = m_html.indexOf(u'>', m_at);
+                m_at = end < 0 ? size : end + 1;
+                continue;
+            }
+            if (after == u'/' || after.isLetter())
+                return tagToken();
+            return textToken(true);
+        }
+        return std::nullopt;
+    }
+
+    // Skips raw content up to the end tag of name (script, style).
+    void skipRawText(const QString &name)
+    {
+        const qsizetype end = m_html.indexOf(QLatin1String("</") + name, m_at, Qt::CaseInsensitive);
+        if (end < 0) {
+            m_at = m_html.size();
+            return;
+        }
+        m_at = end;
+    }
+
+private:
+    Token textToken(bool startsWithLess = false)
+    {
+        qsizetype end = m_html.indexOf(u'<', m_at + (startsWithLess ? 1 : 0));
+        if (end < 0)
+            end = m_html.size();
+        Token token;
+        token.text = DecodeHtmlEntities(m_html.mid(m_at, end - m_at));
+        m_at = end;
+        return token;
+    }
+
+    Token tagToken()
+    {
+        const qsizetype size = m_html.size();
+        Token token;
+        qsizetype at = m_at + 1;
+        if (m_html.at(at) == u'/') {
+            token.kind = Token::EndTag;
+            ++at;
+        } else {
+            token.kind = Token::StartTag;
+        }
+        const qsizetype nameStart = at;
+        while (at < size && !m_html.at(at).isSpace() && m_html.at(at) != u'>' && m_html.at(at) != u'/')
+            ++at;
+        token.name = m_html.mid(nameStart, at - nameStart).toLower();
+        // Attributes, up to the ">" that is not inside a quoted value.
+        while (at < size && m_html.at(at) != u'>') {
+            const QChar c = m_html.at(at);
+            if (c.isSpace() || c == u'/') {
+                if (c == u'/')
+                    token.selfClosing = true;
+                ++at;
+                continue;
+            }
+            token.selfClosing = false;
+            const qsizetype attributeStart = at;
+            while (at < size && !m_html.at(at).isSpace() && m_html.at(at) != u'=' && m_html.at(at) != u'>')
+                ++at;
+            const QString name = m_html.mid(attributeStart, at - attributeStart).toLower();
+            while (at < size && m_html.at(at).isSpace())
+                ++at;
+            QString value;
+            if (at < size && m_html.at(at) == u'=') {
+                ++at;
+                while (at < size && m_html.at(at).isSpace())
+                    ++at;
+                if (at < size && (m_html.at(at) == u'"' || m_html.at(at) == u'\'')) {
+                    const QChar quote = m_html.at(at);
+                    qsizetype end = m_html.indexOf(quote, at + 1);
+                    if (end < 0)
+                        end = size;
+                    value = m_html.mid(at + 1, end - at - 1);
+                    at = std::min(size, end + 1);
+                } else {
+                    const qsizetype valueStart = at;
+                    while (at < size && !m_html.at(at).isSpace() && m_html.at(at) != u'>')
+                        ++at;
+                    value = m_html.mid(valueStart, at - valueStart);
+                }
+            }
+            if (!name.isEmpty() && !token.attributes.contains(name))
+                token.attributes.insert(name, DecodeHtmlEntities(value));
+        }
+        m_at = std::min(size, at + 1);
+        return token;
+    }
+
+    const QString &m_html;
+    qsizetype m_at = 0;
+};
+
+// ---------------------------------------------------------------- styles
+
+struct RunStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool superscript = false;
+    bool subscript = false;
+    QString font;
+    QString color; // RRGGBB
+    QString shade; // RRGGBB
+    int halfPoints = 0;
+    QString linkAnchor;
+    QString linkId;
+
+    QString xml() const
+    {
+        QString pr;
+        if (!font.isEmpty()) {
+            const QString f = XmlEscaped(font);
+            pr += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(f);
+        }
+        if (bold)
+            pr += QLatin1String("<w:b/><w:bCs/>");
+        if (italic)
+            pr += QLatin1String("<w:i/><w:iCs/>");
+        if (strike)
+            pr += QLatin1String("<w:strike/>");
+        if (!color.isEmpty())
+            pr += QStringLiteral("<w:color w:val=\"%1\"/>").arg(color);
+        if (halfPoints > 0)
+            pr += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(halfPoints);
+        if (underline)
+            pr += QLatin1String("<w:u w:val=\"single\"/>");
+        if (!shade.isEmpty())
+            pr += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(shade);
+        if (superscript)
+            pr += QLatin1String("<w:vertAlign w:val=\"superscript\"/>");
+        else if (subscript)
+            pr += QLatin1String("<w:vertAlign w:val=\"subscript\"/>");
+        return pr.isEmpty() ? QString() : QLatin1String("<w:rPr>") + pr + QLatin1String("</w:rPr>");
+    }
+};
+
+QString hexColor(int r, int g, int b)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(std::clamp(r, 0, 255), 2, 16, QLatin1Char('0'))
+        .arg(std::clamp(g, 0, 255), 2, 16, QLatin1Char('0'))
+        .arg(std::clamp(b, 0, 255), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// "#rgb", "#rrggbb", "rgb(r, g, b)" or a common colour name; empty otherwise.
+QString parseColor(QString value)
+{
+    value = value.trimmed().toLower();
+    static const QHash<QString, QString> named = {
+        {QStringLiteral("black"), QStringLiteral("000000")},  {QStringLiteral("white"), QStringLiteral("FFFFFF")},
+        {QStringLiteral("red"), QStringLiteral("FF0000")},    {QStringLiteral("green"), QStringLiteral("008000")},
+        {QStringLiteral("blue"), QStringLiteral("0000FF")},   {QStringLiteral("yellow"), QStringLiteral("FFFF00")},
+        {QStringLiteral("gray"), QStringLiteral("808080")},   {QStringLiteral("grey"), QStringLiteral("808080")},
+        {QStringLiteral("silver"), QStringLiteral("C0C0C0")}, {QStringLiteral("navy"), QStringLiteral("000080")},
+        {QStringLiteral("maroon"), QStringLiteral("800000")}, {QStringLiteral("purple"), QStringLiteral("800080")},
+        {QStringLiteral("teal"), QStringLiteral("008080")},   {QStringLiteral("olive"), QStringLiteral("808000")},
+        {QStringLiteral("orange"), QStringLiteral("FFA500")}, {QStringLiteral("lime"), QStringLiteral("00FF00")},
+        {QStringLiteral("aqua"), QStringLiteral("00FFFF")},   {QStringLiteral("fuchsia"), QStringLiteral("FF00FF")},
+    };
+    if (named.contains(value))
+        return named.value(value);
+    if (value.startsWith(u'#'))
+        value.remove(0, 1);
+    bool ok = false;
+    if (value.size() == 6) {
+        value.toUInt(&ok, 16);
+        return ok ? value.toUpper() : QString();
+    }
+    if (value.size() == 3) {
+        value.toUInt(&ok, 16);
+        if (!ok)
+            return QString();
+        return QString(value.at(0)) + value.at(0) + value.at(1) + value.at(1) + value.at(2) + value.at(2);
+    }
+    if (value.startsWith(QLatin1String("rgb(")) && value.endsWith(u')')) {
+        const QStringList parts = value.mid(4, value.size() - 5).split(u',');
+        if (parts.size() >= 3)
+            return hexColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+    }
+    return QString();
+}
+
+// A CSS length in points; nullopt for relative units.
+std::optional<double> parsePoints(QString value)
+{
+    value = value.trimmed().toLower();
+    bool ok = false;
+    if (value.endsWith(QLatin1String("pt"))) {
+        const double points = value.chopped(2).toDouble(&ok);
+        return ok ? std::optional(points) : std::nullopt;
+    }
+    if (value.endsWith(QLatin1String("px"))) {
+        const double pixels = value.chopped(2).toDouble(&ok);
+        return ok ? std::optional(pixels * 0.75) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QHash<QString, QString> parseStyle(const QString &style)
+{
+    QHash<QString, QString> properties;
+    for (const QString &declaration : style.split(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon > 0)
+            properties.insert(declaration.left(colon).trimmed().toLower(), declaration.mid(colon + 1).trimmed());
+    }
+    return properties;
+}
+
+void applyCss(const QHash<QString, QString> &css, RunStyle &style)
+{
+    if (css.contains(QStringLiteral("color"))) {
+        const QString color = parseColor(css.value(QStringLiteral("color")));
+        if (!color.isEmpty())
+            style.color = color;
+    }
+    const QString background = css.value(QStringLiteral("background-color"), css.value(QStringLiteral("background")));
+    if (!background.isEmpty()) {
+        const QString color = parseColor(background);
+        if (!color.isEmpty())
+            style.shade = color;
+    }
+    const QString weight = css.value(QStringLiteral("font-weight")).toLower();
+    if (weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600)
+        style.bold = true;
+    else if (weight == QLatin1String("normal"))
+        style.bold = false;
+    const QString fontStyle = css.value(QStringLiteral("font-style")).toLower();
+    if (fontStyle == QLatin1String("italic") || fontStyle == QLatin1String("oblique"))
+        style.italic = true;
+    else if (fontStyle == QLatin1String("normal"))
+        style.italic = false;
+    const QString decoration = css.value(QStringLiteral("text-decoration")).toLower();
+    if (decoration.contains(QLatin1String("underline")))
+        style.underline = true;
+    if (decoration.contains(QLatin1String("line-through")))
+        style.strike = true;
+    if (decoration == QLatin1String("none"))
+        style.underline = style.strike = false;
+    const QString family = css.value(QStringLiteral("font-family"));
+    if (!family.isEmpty()) {
+        QString first = family.split(u',').first().trimmed();
+        first.remove(u'"');
+        first.remove(u'\'');
+        if (!first.isEmpty())
+            style.font = first;
+    }
+    if (const auto points = parsePoints(css.value(QStringLiteral("font-size"))))
+        style.halfPoints = std::clamp(int(std::lround(*points * 2)), 2, 3276);
+}
+
+// ---------------------------------------------------------------- tags
+
+bool isHeadingTag(const QString &name)
+{
+    return name.size() == 2 && name.at(0) == u'h' && name.at(1) >= u'1' && name.at(1) <= u'6';
+}
+
+bool isBlockTag(const QString &name)
+{
+    static const QSet<QString> blocks = {
+        QStringLiteral("p"),       QStringLiteral("div"),        QStringLiteral("li"),      QStringLiteral("ul"),
+        QStringLiteral("ol"),      QStringLiteral("dl"),         QStringLiteral("dt"),      QStringLiteral("dd"),
+        QStringLiteral("pre"),     QStringLiteral("blockquote"), QStringLiteral("center"),  QStringLiteral("address"),
+        QStringLiteral("table"),   QStringLiteral("tr"),         QStringLiteral("td"),      QStringLiteral("th"),
+        QStringLiteral("caption"), QStringLiteral("form"),       QStringLiteral("section"), QStringLiteral("article"),
+        QStringLiteral("header"),  QStringLiteral("footer"),     QStringLiteral("nav"),     QStringLiteral("aside"),
+        QStringLiteral("figure"),  QStringLiteral("figcaption"), QStringLiteral("main"),    QStringLiteral("fieldset"),
+        QStringLiteral("thead"),   QStringLiteral("tbody"),      QStringLiteral("tfoot"),
+    };
+    return blocks.contains(name) || isHeadingTag(name);
+}
+
+bool isVoidTag(const QString &name)
+{
+    static const QSet<QString> voids = {
+        QStringLiteral("br"),    QStringLiteral("img"),  QStringLiteral("hr"),   QStringLiteral("meta"),
+        QStringLiteral("link"),  QStringLiteral("input"), QStringLiteral("area"), QStringLiteral("base"),
+        QStringLiteral("col"),   QStringLiteral("param"), QStringLiteral("wbr"),  QStringLiteral("embed"),
+        QStringLiteral("source"),
+    };
+    return voids.contains(name);
+}
+
+// Elements whose content is not part of the document.
+bool isSkippedTag(const QString &name)
+{
+    static const QSet<QString> skipped = {
+        QStringLiteral("script"), QStringLiteral("style"),  QStringLiteral("head"),     QStringLiteral("title"),
+        QStringLiteral("noscript"), QStringLiteral("object"), QStringLiteral("template"), QStringLiteral("select"),
+        QStringLiteral("iframe"), QStringLiteral("textarea"),
+    };
+    return skipped.contains(name);
+}
+
+// The demoted look of a page's own heading h1 to h6, in half-points.
+int headingHalfPoints(const QString &name)
+{
+    static const int sizes[] = {28, 28, 26, 24, 22, 20};
+    return sizes[name.at(1).unicode() - u'1'];
+}
+
+QString alignmentOf(const Token &token)
+{
+    QString align = token.attributes.value(QStringLiteral("align")).toLower();
+    const QString css = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("text-align")).toLower();
+    if (!css.isEmpty())
+        align = css;
+    if (token.name == QLatin1String("center"))
+        align = QStringLiteral("center");
+    if (align == QLatin1String("center") || align == QLatin1String("right") || align == QLatin1String("left"))
+        return align;
+    if (align == QLatin1String("justify"))
+        return QStringLiteral("both");
+    return QString();
+}
+
+// A width attribute or CSS width: twips of the given whole, or nullopt.
+std::optional<int> widthTwips(const Token &token, int whole)
+{
+    QString width = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("width"));
+    if (width.isEmpty())
+        width = token.attributes.value(QStringLiteral("width"));
+    width = width.trimmed().toLower();
+    if (width.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    if (width.endsWith(u'%')) {
+        const double percent = width.chopped(1).toDouble(&ok);
+        if (ok && percent > 0)
+            return int(std::lround(whole * std::min(percent, 100.0) / 100));
+        return std::nullopt;
+    }
+    if (width.endsWith(QLatin1String("px")))
+        width.chop(2);
+    const double pixels = width.toDouble(&ok);
+    if (ok && pixels > 0)
+        return int(std::lround(pixels * TwipsPerPixel));
+    if (const auto points = parsePoints(width))
+        return int(std::lround(*points * 20));
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- tables
+
+struct Cell
+{
+    QString content;
+    int colspan = 1;
+    int rowspan = 1;
+    std::optional<int> width;
+    QString fill;
+    QString verticalAlign;
+    bool header = false;
+};
+
+struct Row
+{
+    std::vector<Cell> cells;
+    QString fill;
+};
+
+struct Table
+{
+    std::vector<Row> rows;
+    int width = 0;
+    bool borders = true;
+    QString fill;
+    std::size_t frameDepth = 0; // the stack depth of the table element
+};
+
+QString renderTable(const Table &table)
+{
+    // Lay the cells on a grid: a cell spanning rows leaves merged
+    // continuation cells in the rows below it.
+    struct Placed
+    {
+        const Cell *cell; // null for a continuation
+        int column;
+        int colspan;
+        bool restart;
+    };
+    struct Carry
+    {
+        int remaining = 0;
+        int colspan = 1;
+    };
+    std::vector<Carry> carry;
+    std::vector<std::vector<Placed>> grid;
+    int columns = 0;
+    for (const Row &row : table.rows) {
+        std::vector<Placed> placed;
+        int column = 0;
+        const auto placeCarried = [&](int upTo) {
+            while (column < upTo && column < int(carry.size())) {
+                if (carry[column].remaining > 0) {
+                    placed.push_back({nullptr, column, carry[column].colspan, false});
+                    --carry[column].remaining;
+                    column += carry[column].colspan;
+                } else {
+                    return;
+                }
+            }
+        };
+        for (const Cell &cell : row.cells) {
+            placeCarried(int(carry.size()));
+            const int colspan = std::clamp(cell.colspan, 1, 63);
+            placed.push_back({&cell, column, colspan, cell.rowspan > 1});
+            if (int(carry.size()) < column + colspan)
+                carry.resize(std::size_t(column + colspan));
+            if (cell.rowspan > 1)
+                carry[column] = {std::min(cell.rowspan, 1000) - 1, colspan};
+            column += colspan;
+        }
+        placeCarried(int(carry.size()));
+        columns = std::max(columns, column);
+        grid.push_back(std::move(placed));
+    }
+    if (columns == 0)
+        return QString();
+
+    // Column widths: the widths cells of one column give, the rest shared.
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (const auto &placedRow : grid) {
+        for (const Placed &p : placedRow) {
+            if (p.cell && p.colspan == 1 && p.cell->width && widths[std::size_t(p.column)] == 0)
+                widths[std::size_t(p.column)] = *p.cell->width;
+        }
+    }
+    int given = 0;
+    int open = 0;
+    for (int w : widths) {
+        given += w;
+        open += w == 0 ? 1 : 0;
+    }
+    const int minimum = 300;
+    if (open > 0) {
+        const int share = std::max(minimum, (table.width - given) / open);
+        for (int &w : widths)
+            w = w == 0 ? share : w;
+    }
+    int total = 0;
+    for (int w : widths)
+        total += w;
+    if (total > table.width && total > 0) {
+        for (int &w : widths)
+            w = std::max(minimum / 2, int(qint64(w) * table.width / total));
+    }
+    total = 0;
+    for (int w : widths)
+        total += w;
+
+    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"%1\" w:type=\"dxa\"/>").arg(total);
+    if (table.borders) {
+        xml += QLatin1String("<w:tblBorders>");
+        for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+            xml += QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>").arg(QLatin1String(side));
+        xml += QLatin1String("</w:tblBorders>");
+    }
+    if (!table.fill.isEmpty())
+        xml += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(table.fill);
+    xml += QLatin1String("<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
+                         "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>");
+    for (int w : widths)
+        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
+    xml += QLatin1String("</w:tblGrid>");
+
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        const Row &row = table.rows[r];
+        const bool headerRow = r == 0 && !row.cells.empty()
+                               && std::all_of(row.cells.begin(), row.cells.end(), [](const Cell &c) { return c.header; });
+        xml += QLatin1String("<w:tr>");
+        if (headerRow)
+            xml += QLatin1String("<w:trPr><w:tblHeader/></w:trPr>");
+        int column = 0;
+        const auto cellXml = [&](const Cell *cell, int colspan, const QString &merge) {
+            int width = 0;
+            for (int c = column; c < column + colspan && c < columns; ++c)
+                width += widths[std::size_t(c)];
+            QString tc = QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(width);
+            if (colspan > 1)
+                tc += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(colspan);
+            if (!merge.isEmpty())
+                tc += merge;
+            const QString fill = cell && !cell->fill.isEmpty() ? cell->fill : row.fill;
+            if (!fill.isEmpty())
+                tc += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(fill);
+            if (cell && !cell->verticalAlign.isEmpty())
+                tc += QStringLiteral("<w:vAlign w:val=\"%1\"/>").arg(cell->verticalAlign);
+            tc += QLatin1String("</w:tcPr>");
+            QString content = cell ? cell->content : QString();
+            // A cell ends with a paragraph.
+            if (!content.endsWith(QLatin1String("</w:p>")) && !content.endsWith(QLatin1String("<w:p/>")))
+                content += QLatin1String("<w:p/>");
+            return tc + content + QLatin1String("</w:tc>");
+        };
+        for (const Placed &p : grid[r]) {
+            column = p.column;
+            const QString merge = p.cell ? (p.restart ? QStringLiteral("<w:vMerge w:val=\"restart\"/>") : QString())
+                                         : QStringLiteral("<w:vMerge/>");
+            xml += cellXml(p.cell, p.colspan, merge);
+            column += p.colspan;
+        }
+        // Short rows are filled up to the grid.
+        while (column < columns) {
+            xml += cellXml(nullptr, 1, QString());
+            ++column;
+        }
+        xml += QLatin1String("</w:tr>");
+    }
+    return xml + QLatin1String("</w:tbl>");
+}
+
+// ---------------------------------------------------------------- converter
+
+struct Frame
+{
+    QString name;
+    RunStyle style;
+    QString align;
+    int listId = 0;          // ul/ol: its numbering
+    bool listItemNumbered = false; // li: its first paragraph got the number
+    bool preformatted = false;
+    int indent = 0;          // twips, blockquote and dd
+};
+
+class Converter
+{
+public:
+    Converter(DocxResources &resources, const QString &pageFolder, int textWidth)
+        : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth)
+    {
+        m_containers.emplace_back();
+        m_frames.push_back(Frame{});
+    }
+
+    QString run(const QString &body)
+    {
+        Tokenizer tokenizer(body);
+        while (const auto token = tokenizer.next()) {
+            switch (token->kind) {
+            case Token::Text:
+                text(token->text);
+                break;
+            case Token::StartTag:
+                if (isSkippedTag(token->name)) {
+                    if (!token->selfClosing)
+                        tokenizer.skipRawText(token->name);
+                    break;
+                }
+                start(*token);
+                break;
+            case Token::EndTag:
+                end(token->name);
+                break;
+            }
+        }
+        closeTo(1);
+        flushParagraph();
+        return m_containers.front();
+    }
+
+private:
+    Frame &top() { return m_frames.back(); }
+
+    // ---- paragraphs
+
+    bool preformatted() const { return m_frames.back().preformatted; }
+
+    void openParagraph()
+    {
+        if (m_paragraphOpen)
+            return;
+        m_paragraphOpen = true;
+        m_runs.clear();
+        m_openLink.clear();
+        m_lastWasSpace = true;
+        QString pPr;
+        int headingHalf = 0;
+        QString align;
+        int indent = 0;
+        Frame *item = nullptr;
+        int listLevel = -1;
+        int listId = 0;
+        for (Frame &frame : m_frames) {
+            if (isHeadingTag(frame.name))
+                headingHalf = 1;
+            if (!frame.align.isEmpty())
+                align = frame.align;
+            indent += frame.indent;
+            if (frame.listId != 0) {
+                ++listLevel;
+                listId = frame.listId;
+            }
+            if (frame.name == QLatin1String("li"))
+                item = &frame;
+        }
+        if (headingHalf)
+            pPr += QLatin1String("<w:keepNext/>");
+        if (item && listId != 0) {
+            const int level = std::clamp(listLevel, 0, 8);
+            if (!item->listItemNumbered) {
+                item->listItemNumbered = true;
+                pPr += QStringLiteral("<w:numPr><w:ilvl w:val=\"%1\"/><w:numId w:val=\"%2\"/></w:numPr>").arg(level).arg(listId);
+            } else {
+                indent += 360 * (level + 1) + 360;
+            }
+        }
+        if (preformatted())
+            pPr += QLatin1String("<w:spacing w:before=\"0\" w:after=\"0\"/>");
+        else if (headingHalf)
+            pPr += QLatin1String("<w:spacing w:before=\"240\" w:after=\"120\"/>");
+        else if (item)
+            pPr += QLatin1String("<w:spacing w:after=\"60\"/>");
+        if (indent > 0)
+            pPr += QStringLiteral("<w:ind w:left=\"%1\"/>").arg(indent);
+        if (!align.isEmpty())
+            pPr += QStringLiteral("<w:jc w:val=\"%1\"/>").arg(align);
+        m_pPr = pPr;
+    }
+
+    void flushParagraph()
+    {
+        if (!m_paragraphOpen)
+            return;
+        closeLink();
+        m_paragraphOpen = false;
+        if (m_runs.isEmpty())
+            return;
+        QString &out = m_containers.back();
+        out += QLatin1String("<w:p>");
+        if (!m_pPr.isEmpty())
+            out += QLatin1String("<w:pPr>") + m_pPr + QLatin1String("</w:pPr>");
+        out += m_runs + QLatin1String("</w:p>");
+        m_runs.clear();
+    }
+
+    void closeLink()
+    {
+        if (!m_openLink.isEmpty())
+            m_runs += QLatin1String("</w:hyperlink>");
+        m_openLink.clear();
+    }
+
+    // Opens or closes the hyperlink around the next run.
+    void linkFor(const RunStyle &style)
+    {
+        const QString key = !style.linkAnchor.isEmpty() ? u'#' + style.linkAnchor : style.linkId;
+        if (key == m_openLink)
+            return;
+        closeLink();
+        if (key.isEmpty())
+            return;
+        if (!style.linkAnchor.isEmpty())
+            m_runs += QStringLiteral("<w:hyperlink w:anchor=\"%1\" w:history=\"1\">").arg(XmlEscaped(style.linkAnchor));
+        else
+            m_runs += QStringLiteral("<w:hyperlink r:id=\"%1\" w:history=\"1\">").arg(style.linkId);
+        m_openLink = key;
+    }
+
+    void addRun(const QString &content)
+    {
+        openParagraph();
+        const RunStyle &style = top().style;
+        linkFor(style);
+        m_runs += QLatin1String("<w:r>") + style.xml() + content + QLatin1String("</w:r>");
+    }
+
+    void text(const QString &raw)
+    {
+        if (preformatted()) {
+            const QStringList lines = QString(raw).remove(u'\r').split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    addRun(QStringLiteral("<w:br/>"));
+                if (!lines[i].isEmpty())
+                    addRun(QStringLiteral("<w:t xml:space=\"preserve\">%1</w:t>").arg(XmlEscaped(lines[i])));
+            }
+            return;
+        }
+        QString collapsed;
+        collapsed.reserve(raw.size());
+        bool space = m_paragraphOpen ? m_lastWasSpace : true;
+        for (const QChar c : raw) {
+            if (c.isSpace() && c != QChar(0xA0)) {
+                if (!space)
+                    collapsed += u' ';
+                space = true;
+            } else {
+                collapsed += c;
+                space = false;
+            }
+        }
+        if (collapsed.isEmpty())
+            return;
+        addRun(QStringLiteral("<w:t xml:space=\"preserve\">%1</w:t>").arg(XmlEscaped(collapsed)));
+        m_lastWasSpace = space;
+    }
+
+    void bookmark(const QString &name)
+    {
+        if (name.isEmpty())
+            return;
+        openParagraph();
+        const int id = m_resources.NextBookmarkId();
+        m_runs += QStringLiteral("<w:bookmarkStart w:id=\"%1\" w:name=\"%2\"/><w:bookmarkEnd w:id=\"%1\"/>")
+                      .arg(id)
+                      .arg(XmlEscaped(name));
+    }
+
+    // ---- pictures
+
+    int availableWidth() const { return m_tables.empty() ? m_textWidth : m_textWidth / 2; }
+
+    void picture(const Token &token)
+    {
+        const QString source = token.attributes.value(QStringLiteral("src")).trimmed();
+        const QString alt = token.attributes.value(QStringLiteral("alt"));
+        if (source.isEmpty() || source.contains(QLatin1String("://")) || source.startsWith(QLatin1String("data:")))
+            return;
+        QString path = QUrl::fromPercentEncoding(source.section(u'#', 0, 0).section(u'?', 0, 0).toUtf8());
+        path.replace(u'\\', u'/');
+        const QString full = QFileInfo(m_pageFolder + u'/' + path).absoluteFilePath();
+        QFile file(full);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = file.readAll();
+        const PictureInfo info = ReadPictureInfo(bytes);
+        if (!info.valid())
+            return;
+        // The page's own size in pixels, else the picture's; a missing side
+        // keeps the aspect ratio.
+        double width = info.size.width();
+        double height = info.size.height();
+        bool ok = false;
+        const double givenWidth = token.attributes.value(QStringLiteral("width")).toDouble(&ok);
+        const bool hasWidth = ok && givenWidth > 0;
+        const double givenHeight = token.attributes.value(QStringLiteral("height")).toDouble(&ok);
+        const bool hasHeight = ok && givenHeight > 0;
+        if (hasWidth && hasHeight) {
+            width = givenWidth;
+            height = givenHeight;
+        } else if (hasWidth) {
+            height = height * givenWidth / width;
+            width = givenWidth;
+        } else if (hasHeight) {
+            width = width * givenHeight / height;
+            height = givenHeight;
+        }
+        qint64 cx = qint64(std::llround(width * EmuPerPixel));
+        qint64 cy = qint64(std::llround(height * EmuPerPixel));
+        const qint64 maxWidth = qint64(availableWidth()) * EmuPerTwip;
+        if (cx > maxWidth) {
+            cy = cy * maxWidth / cx;
+            cx = maxWidth;
+        }
+        cy = std::max<qint64>(cy, 1);
+        const QString id = m_resources.Picture(full, bytes, info.extension);
+        const int drawing = m_resources.NextDrawingId();
+        const QString name = XmlEscaped(QFileInfo(full).fileName());
+        addRun(QStringLiteral(
+                   "<w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                   "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"%3\" name=\"Picture %3\" descr=\"%4\"/>"
+                   "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                   "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                   "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                   "<pic:nvPicPr><pic:cNvPr id=\"%3\" name=\"%5\"/><pic:cNvPicPr/></pic:nvPicPr>"
+                   "<pic:blipFill><a:blip r:embed=\"%6\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                   "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                   "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+                   "</a:graphicData></a:graphic></wp:inline></w:drawing>")
+                   .arg(cx)
+                   .arg(cy)
+                   .arg(drawing)
+                   .arg(XmlEscaped(alt), name, id));
+        m_lastWasSpace = false;
+    }
+
+    // ---- elements
+
+    void start(const Token &token)
+    {
+        const QString &name = token.name;
+        if (name == QLatin1String("br")) {
+            addRun(QStringLiteral("<w:br/>"));
+            m_lastWasSpace = true;
+            return;
+        }
+        if (name == QLatin1String("img")) {
+            picture(token);
+            return;
+        }
+        if (name == QLatin1String("hr")) {
+            flushParagraph();
+            m_containers.back() += QLatin1String(
+                "<w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" w:color=\"808080\"/>"
+                "</w:pBdr></w:pPr></w:p>");
+            return;
+        }
+        if (name == QLatin1String("body") || name == QLatin1String("html"))
+            return;
+        // Elements that an open sibling of theirs ends.
+        if (name == QLatin1String("p") || isHeadingTag(name))
+            closeOpen({QStringLiteral("p")}, {QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("li"),
+                                              QStringLiteral("div"), QStringLiteral("table"), QStringLiteral("blockquote")});
+        else if (name == QLatin1String("li"))
+            closeOpen({QStringLiteral("li")}, {QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("table")});
+        else if (name == QLatin1String("td") || name == QLatin1String("th"))
+            closeOpen({QStringLiteral("td"), QStringLiteral("th")}, {QStringLiteral("tr"), QStringLiteral("table")});
+        else if (name == QLatin1String("tr"))
+            closeOpen({QStringLiteral("tr")}, {QStringLiteral("table")});
+
+        const bool block = isBlockTag(name);
+        if (block)
+            flushParagraph();
+
+        Frame frame;
+        frame.name = name;
+        frame.style = top().style;
+        frame.preformatted = top().preformatted;
+        RunStyle &style = frame.style;
+        if (name == QLatin1String("b") || name == QLatin1String("strong") || name == QLatin1String("th"))
+            style.bold = true;
+        else if (name == QLatin1String("i") || name == QLatin1String("em") || name == QLatin1String("cite")
+                 || name == QLatin1String("var") || name == QLatin1String("dfn"))
+            style.italic = true;
+        else if (name == QLatin1String("u") || name == QLatin1String("ins"))
+            style.underline = true;
+        else if (name == QLatin1String("s") || name == QLatin1String("strike") || name == QLatin1String("del"))
+            style.strike = true;
+        else if (name == QLatin1String("sup"))
+            style.superscript = true;
+        else if (name == QLatin1String("sub"))
+            style.subscript = true;
+        else if (name == QLatin1String("code") || name == QLatin1String("tt") || name == QLatin1String("kbd")
+                 || name == QLatin1String("samp"))
+            style.font = QStringLiteral("Courier New");
+        else if (name == QLatin1String("pre")) {
+            style.font = QStringLiteral("Courier New");
+            frame.preformatted = true;
+        } else if (isHeadingTag(name)) {
+            style.bold = true;
+            style.halfPoints = headingHalfPoints(name);
+        } else if (name == QLatin1String("blockquote") || name == QLatin1String("dd")) {
+            frame.indent = 720;
+        } else if (name == QLatin1String("ul") || name == QLatin1String("ol") || name == QLatin1String("menu")
+                   || name == QLatin1String("dir")) {
+            frame.listId = m_resources.NewList(name == QLatin1String("ol"));
+        } else if (name == QLatin1String("font")) {
+            const QString color = parseColor(token.attributes.value(QStringLiteral("color")));
+            if (!color.isEmpty())
+                style.color = color;
+            const QString face = token.attributes.value(QStringLiteral("face")).split(u',').first().trimmed();
+            if (!face.isEmpty())
+                style.font = face;
+            bool ok = false;
+            const int size = token.attributes.value(QStringLiteral("size")).trimmed().toInt(&ok);
+            static const int halfPoints[] = {16, 20, 24, 28, 36, 48, 72};
+            if (ok && !token.attributes.value(QStringLiteral("size")).trimmed().startsWith(u'+')
+                && !token.attributes.value(QStringLiteral("size")).trimmed().startsWith(u'-'))
+                style.halfPoints = halfPoints[std::clamp(size, 1, 7) - 1];
+        } else if (name == QLatin1String("a")) {
+            const QString href = token.attributes.value(QStringLiteral("href")).trimmed();
+            style.linkAnchor.clear();
+            style.linkId.clear();
+            if (href.startsWith(u'#') && href.size() > 1) {
+                style.linkAnchor = href.mid(1);
+            } else if (href.contains(u':') && !href.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)) {
+                style.linkId = m_resources.ExternalLink(href);
+            }
+            if (!style.linkAnchor.isEmpty() || !style.linkId.isEmpty()) {
+                style.color = QStringLiteral("0563C1");
+                style.underline = true;
+            }
+            bookmark(token.attributes.value(QStringLiteral("name")).trimmed());
+        }
+        if (block)
+            frame.align = alignmentOf(token);
+        applyCss(parseStyle(token.attributes.value(QStringLiteral("style"))), style);
+        // An element's id is a link target; it stands in the element's own paragraph.
+        const QString id = name == QLatin1String("a") ? QString() : token.attributes.value(QStringLiteral("id")).trimmed();
+
+        if (name == QLatin1String("table"))
+            startTable(token);
+        else if (name == QLatin1String("tr"))
+            startRow(token);
+        else if (name == QLatin1String("td") || name == QLatin1String("th"))
+            startCell(token, name == QLatin1String("th"));
+
+        if (isVoidTag(name) || token.selfClosing) {
+            if (block)
+                flushParagraph();
+            bookmark(id);
+            if (name == QLatin1String("td") || name == QLatin1String("th") || name == QLatin1String("table")) {
+                m_frames.push_back(std::move(frame));
+                closeTo(m_frames.size() - 1);
+            }
+            return;
+        }
+        m_frames.push_back(std::move(frame));
+        bookmark(id);
+    }
+
+    // Closes the innermost open element named one of names unless one of
+    // the barrier elements lies between it and the top.
+    void closeOpen(std::initializer_list<QString> names, std::initializer_list<QString> barriers)
+    {
+        for (std::size_t i = m_frames.size(); i-- > 1;) {
+            const QString &name = m_frames[i].name;
+            if (std::find(names.begin(), names.end(), name) != names.end()) {
+                closeTo(i);
+                return;
+            }
+            if (std::find(barriers.begin(), barriers.end(), name) != barriers.end())
+                return;
+        }
+    }
+
+    void end(const QString &name)
+    {
+        for (std::size_t i = m_frames.size(); i-- > 1;) {
+            if (m_frames[i].name == name) {
+                closeTo(i);
+                return;
+            }
+            // An end tag never reaches out of a table cell.
+            if (m_frames[i].name == QLatin1String("td") || m_frames[i].name == QLatin1String("th")
+                || m_frames[i].name == QLatin1String("table"))
+                if (name != QLatin1String("table") && name != QLatin1String("tr"))
+                    return;
+        }
+    }
+
+    // Pops the frames from the top down to (and with) the frame at depth.
+    void closeTo(std::size_t depth)
+    {
+        while (m_frames.size() > depth && m_frames.size() > 1) {
+            const Frame frame = std::move(m_frames.back());
+            m_frames.pop_back();
+            if (isBlockTag(frame.name))
+                flushParagraph();
+            if (frame.name == QLatin1String("td") || frame.name == QLatin1String("th"))
+                endCell();
+            else if (frame.name == QLatin1String("table"))
+                endTable();
+        }
+    }
+
+    // ---- tables
+
+    void startTable(const Token &token)
+    {
+        Table table;
+        const int outer = m_tables.empty() ? m_textWidth : m_textWidth / 2;
+        table.width = std::min(outer, widthTwips(token, outer).value_or(outer));
+        const QString border = token.attributes.value(QStringLiteral("border"), QStringLiteral("1")).trimmed();
+        table.borders = border != QLatin1String("0");
+        table.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        table.frameDepth = m_frames.size();
+        m_tables.push_back(std::move(table));
+    }
+
+    void startRow(const Token &token)
+    {
+        if (m_tables.empty())
+            return;
+        Row row;
+        row.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        m_tables.back().rows.push_back(std::move(row));
+    }
+
+    void startCell(const Token &token, bool header)
+    {
+        if (m_tables.empty())
+            return;
+        Table &table = m_tables.back();
+        if (table.rows.empty())
+            table.rows.emplace_back();
+        Cell cell;
+        cell.header = header;
+        bool ok = false;
+        const int colspan = token.attributes.value(QStringLiteral("colspan")).toInt(&ok);
+        cell.colspan = ok && colspan > 0 ? colspan : 1;
+        const int rowspan = token.attributes.value(QStringLiteral("rowspan")).toInt(&ok);
+        cell.rowspan = ok && rowspan > 0 ? rowspan : 1;
+        cell.width = widthTwips(token, table.width);
+        cell.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        const QString background = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("background-color"));
+        if (!background.isEmpty() && !parseColor(background).isEmpty())
+            cell.fill = parseColor(background);
+        const QString valign = token.attributes.value(QStringLiteral("valign")).toLower();
+        if (valign == QLatin1String("middle") || valign == QLatin1String("center"))
+            cell.verticalAlign = QStringLiteral("center");
+        else if (valign == QLatin1String("bottom"))
+            cell.verticalAlign = QStringLiteral("bottom");
+        table.rows.back().cells.push_back(std::move(cell));
+        m_containers.emplace_back();
+    }
+
+    void endCell()
+    {
+        if (m_tables.empty() || m_containers.size() < 2)
+            return;
+        flushParagraph();
+        Table &table = m_tables.back();
+        if (!table.rows.empty() && !table.rows.back().cells.empty())
+            table.rows.back().cells.back().content = std::move(m_containers.back());
+        m_containers.pop_back();
+    }
+
+    void endTable()
+    {
+        if (m_tables.empty())
+            return;
+        flushParagraph();
+        const Table table = std::move(m_tables.back());
+        m_tables.pop_back();
+        m_containers.back() += renderTable(table);
+    }
+
+    DocxResources &m_resources;
+    QString m_pageFolder;
+    int m_textWidth;
+    std::vector<Frame> m_frames;
+    std::vector<QString> m_containers; // the body, then one per open table cell
+    std::vector<Table> m_tables;
+    bool m_paragraphOpen = false;
+    QString m_pPr;
+    QString m_runs;
+    QString m_openLink;
+    bool m_lastWasSpace = true;
+};
+
+} // namespace
+
+HtmlToDocx::HtmlToDocx(DocxResources &resources, const QString &pageFolder, int textWidth)
+    : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth)
+{
+}
+
+QString HtmlToDocx::Convert(const QString &body)
+{
+    return Converter(m_resources, m_pageFolder, m_textWidth).run(body);
+}
+
+} // namespace Orivel

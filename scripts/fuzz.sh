@@ -8,10 +8,9 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 target="${2:-projectreader}"
 "$repo/scripts/setup.sh" >/dev/null
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"; }
-done
+# shellcheck source=scripts/debian-packages.sh
+source "$repo/scripts/debian-packages.sh"
+install_missing_packages clang libclang-rt-14-dev
 build="$repo/build-fuzz"
 [[ -f "$build/build.ninja" ]] ||
   CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -G Ninja -DORIVEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

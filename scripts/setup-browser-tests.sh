@@ -10,12 +10,10 @@ tests="$repo/tests/webhelp"
 
 warn() { echo "warning: $*; the browser tests will be skipped" >&2; }
 
+# shellcheck source=scripts/debian-packages.sh
+source "$repo/scripts/debian-packages.sh"
 if [[ ! -x /usr/bin/chromium ]]; then
-  echo "Installing chromium for the browser tests" >&2
-  if [[ $(id -u) -ne 0 ]]; then sudo=sudo; else sudo=; fi
-  { $sudo apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends chromium >&2; } ||
-    warn "chromium could not be installed"
+  install_missing_packages chromium || warn "chromium could not be installed"
 fi
 
 # npm ci again whenever the lock file is newer than the installed tree.

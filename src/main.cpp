@@ -3,6 +3,7 @@
 // program ends; the exit status tells whether every requested output was
 // built. Otherwise the main window opens when a display exists.
 
+#include "editor/control/webengineenvironment.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
 #include "workspace/mainwindow/applicationstart.h"
@@ -101,6 +102,8 @@ bool displayAvailable()
 
 int runWindow(int argc, char *argv[])
 {
+    // The window hosts the editing engine, which must be set up first.
+    PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));

@@ -4,6 +4,7 @@
 #include "text/fileresult.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,19 @@ public:
     QString FileName;        // base name of the compiled file or project
     TProcEvent OnChange;
     QStringList Skipped;     // entries decompile did not write (unsafe names, unreadable objects)
+
+    // Index keywords whose pages are not in the contents, by page (lower
+    // case, "/" between folders, relative to rootFolder): joined as in
+    // Keywords, with the number of index entries they came from. A page
+    // that becomes a topic later takes its keywords from here.
+    struct PageKeywords
+    {
+        QString keywords;
+        int entries = 0;
+    };
+    QHash<QString, PageKeywords> UnplacedKeywords;
+    int UnplacedIndexEntryCount() const;
+    static QString UnplacedKey(const QString &page);
 
     // Reads the compiled file's system data; unpacks nothing. False when the
     // file cannot be opened as a compiled help file.

@@ -306,6 +306,8 @@ void TCHMDistill::NonTocFileToToc()
         entry->Level = 1;
         entry->Url = root.relativeFilePath(item.Path);
         entry->Status = 0;
+        // The index entries of a page outside the contents come with it.
+        entry->Keywords = UnplacedKeywords.take(UnplacedKey(entry->Url)).keywords;
         NonTocicFiles.Find(item.Path)->Entry = entry;
     });
 }

@@ -1,12 +1,14 @@
 #include "import/chmdecompile.h"
 
 #include "import/casepaths.h"
+#include "import/distilllinks.h"
 #include "import/sitemapitems.h"
 #include "text/codepages.h"
 #include "text/htmlentities.h"
 #include "text/pathforms.h"
 #include "text/textfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -150,10 +152,16 @@ QString ContentsReader::diskSpelling(const QString &url) const
 class IndexReader : public SitemapScanner
 {
 public:
+    // An index entry leads to a page, not to a contents entry: it goes to
+    // the first topic of its page only, so that a page under two contents
+    // entries does not list its keywords twice when built again.
     explicit IndexReader(TCHMDecompile &owner) : m_owner(owner)
     {
-        for (int i = 0; i < owner.List.Count(); ++i)
-            m_byUrl[owner.List[i]->Url.toLower()].append(owner.List[i]);
+        for (int i = 0; i < owner.List.Count(); ++i) {
+            const QString url = owner.List[i]->Url.toLower();
+            if (!m_byUrl.contains(url))
+                m_byUrl.insert(url, owner.List[i]);
+        }
     }
 
 protected:
@@ -179,7 +187,7 @@ private:
     void addKeyword(const QString &local, const QString &prefix, const QString &name);
 
     TCHMDecompile &m_owner;
-    QHash<QString, QList<TTitleList *>> m_byUrl;
+    QHash<QString, TTitleList *> m_byUrl;
     // The parent keywords, each followed by "/", and where each list level
     // began in it; kept whole so that deep nesting costs no rebuilding.
     QString m_prefix;
@@ -210,15 +218,41 @@ void IndexReader::addKeyword(const QString &local, const QString &prefix, const 
     QString keyword = prefix + name;
     if (!bookmark.isEmpty())
         keyword += QLatin1Char('#') + bookmark;
-    // Keywords whose page is not in the contents are dropped.
-    for (TTitleList *entry : m_byUrl.value(file.toLower())) {
-        if (!entry->Keywords.isEmpty())
-            entry->Keywords += KeywordSeparator;
-        entry->Keywords += keyword;
+    const auto append = [&keyword](QString &keywords) {
+        if (!keywords.isEmpty())
+            keywords += KeywordSeparator;
+        keywords += keyword;
+    };
+    if (TTitleList *entry = m_byUrl.value(file.toLower())) {
+        append(entry->Keywords);
+        return;
     }
+    // Kept aside for a page that becomes a topic later (distilling adds the
+    // pages the contents' pages link to).
+    if (file.isEmpty() || HasUrlScheme(file))
+        return;
+    TCHMDecompile::PageKeywords &unplaced = m_owner.UnplacedKeywords[TCHMDecompile::UnplacedKey(file)];
+    append(unplaced.keywords);
+    ++unplaced.entries;
 }
 
 } // namespace
+
+QString TCHMDecompile::UnplacedKey(const QString &page)
+{
+    QString key = QDir::cleanPath(QString(page).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    return key.toLower();
+}
+
+int TCHMDecompile::UnplacedIndexEntryCount() const
+{
+    int count = 0;
+    for (const PageKeywords &page : UnplacedKeywords)
+        count += page.entries;
+    return count;
+}
 
 void TCHMDecompile::ReadContentsFile()
 {
@@ -230,6 +264,7 @@ void TCHMDecompile::ReadContentsFile()
 
 void TCHMDecompile::ReadIndexFile()
 {
+    UnplacedKeywords.clear();
     if (hhkFile.isEmpty())
         return;
     IndexReader reader(*this);

@@ -39,7 +39,8 @@ public:
     FileResult OutputHHC(const QString &fileName) const;
     FileResult OutputHHK(const QString &fileName) const;
     FileResult OutputH(const QString &fileName) const;
-    // Adds every file below dir, relative to Folder, except project files.
+    // Adds every file below dir, relative to Folder, except the project
+    // files the build writes into Folder and the compiled file.
     void GetFiles(const QString &dir);
     // Runs the help compiler on the project file; its lines and, on failure,
     // one line saying so go to pLOGSTRING.

@@ -1,5 +1,6 @@
 // The HTML Help project files of a build and their compiling.
 #include "output/chmcompiler.h"
+#include "output/chmcontextmap.h"
 #include "output/chmproject.h"
 
 #include "text/codepages.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 
 namespace Orivel {
 
@@ -204,26 +207,39 @@ FileResult TCHMProject::OutputH(const QString &fileName) const
     return saveBytes(QFile::encodeName(Map), fileName);
 }
 
-void TCHMProject::GetFiles(const QString &dir)
+namespace {
+
+// Adds every file below dir to files, relative to base, except those in skip.
+void collectFiles(const QString &dir, const QDir &base, const QSet<QString> &skip, QStringList &files)
 {
-    static const QStringList projectExtensions = {
-        QStringLiteral("hhp"), QStringLiteral("hhc"), QStringLiteral("hhk"),
-        QStringLiteral("log"), QStringLiteral("chm"), QStringLiteral("h")};
-    const QDir base(Folder);
     const QFileInfoList entries = QDir(dir).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             // A linked folder could lead back up the tree and never end.
             if (!entry.isSymLink())
-                GetFiles(entry.filePath());
+                collectFiles(entry.filePath(), base, skip, files);
             continue;
         }
-        if (projectExtensions.contains(entry.suffix(), Qt::CaseInsensitive)
-            || entry.completeBaseName().toLower().contains(QLatin1String(".h")))
+        if (skip.contains(QDir::cleanPath(entry.absoluteFilePath())))
             continue;
-        Files.append(NativePathToStored(base.relativeFilePath(entry.filePath())));
+        files.append(NativePathToStored(base.relativeFilePath(entry.filePath())));
     }
+}
+
+} // namespace
+
+void TCHMProject::GetFiles(const QString &dir)
+{
+    // Only what the build itself writes into the folder stays out: an
+    // author's page or a file a page refers to goes in whatever its name
+    // ("email.header.html", "api.h").
+    const QString base = QFileInfo(CHM).fileName();
+    const auto absolute = [](const QString &file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
+    QSet<QString> skip{absolute(CompiledTarget())};
+    for (const char *extension : {".hhp", ".hhc", ".hhk", ".h", ".log"})
+        skip.insert(absolute(Folder + changeExtension(base, QLatin1String(extension))));
+    collectFiles(dir, QDir(Folder), skip, Files);
 }
 
 QString TCHMProject::CompiledTarget() const
@@ -274,8 +290,24 @@ FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
     SetWinStyleEx();
 
     Files.clear();
-    if (AutoSearch)
+    // The project's context map stays as it is; the files written for this
+    // compile carry the form chmcmd can take.
+    const QString projectAlias = Alias;
+    const QString projectMap = Map;
+    const auto restoreContextMap = qScopeGuard([&] {
+        Alias = projectAlias;
+        Map = projectMap;
+    });
+    if (AutoSearch) {
         GetFiles(Folder + SourceFolder);
+        const ChmContextMap compilable = CompilableContextMap(Alias, Map, Files);
+        Alias = compilable.alias;
+        Map = compilable.map;
+        Files += compilable.extraFiles;
+        if (!compilable.leftOut.isEmpty())
+            log(tr("Context numbers left out of the help file, their pages are not in it: %1")
+                    .arg(compilable.leftOut.join(QLatin1String(", "))));
+    }
 
     const QString base = QFileInfo(CHM).fileName();
     LOGFile = changeExtension(base, QLatin1String(".log"));

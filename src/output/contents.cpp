@@ -1,6 +1,7 @@
 #include "output/contents.h"
 
 #include "export/styleblocks.h"
+#include "project/blankpage.h"
 #include "project/ovp.h"
 #include "text/htmlentities.h"
 #include "text/htmlparts.h"
@@ -144,11 +145,7 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
 
 QString TContents::NewPageText() const
 {
-    if (ovp->DefaultTemplate) {
-        QString page = LoadTextFile(CDir + QStringLiteral("new.htm"));
-        return page.replace(QStringLiteral("($CHARSET$)"), ovp->Encoding, Qt::CaseInsensitive);
-    }
-    return LoadTextFile(ExpandProjectPath(ovp->RootDir, ovp->CustomTemplate));
+    return MakeBlankPage(*ovp, TLeftTreeData::TableOfContents, CDir).Text;
 }
 
 // Chapter numbers and tree-shape flags of the table of contents, in one pass

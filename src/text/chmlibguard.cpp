@@ -118,19 +118,29 @@ bool listingChunkUsable(ChmReader &reader, const QByteArray &chunk)
     return true;
 }
 
-// The pages an index chunk can send a search on to.
+// The pages an index chunk can send a search on to. Its entries end where
+// its free space begins: the padding and quick-reference area after them
+// hold numbers that are not pages. chmlib refuses to search a chunk whose
+// free space is larger than the chunk.
 QList<qint32> indexChildren(const QByteArray &chunk)
 {
     QList<qint32> pages;
-    qsizetype pos = 8;
-    const qsizetype end = chunk.size();
+    constexpr qsizetype IndexHeaderSize = 8;
+    const quint32 freeSpace = ChmLe32(chunk, 4);
+    if (chunk.size() < IndexHeaderSize || freeSpace > quint32(chunk.size() - IndexHeaderSize))
+        return pages;
+    qsizetype pos = IndexHeaderSize;
+    const qsizetype end = chunk.size() - qsizetype(freeSpace);
+    // Like chmlib, an entry that starts before the free space is read to its
+    // end.
+    const qsizetype limit = chunk.size();
     while (pos < end) {
         quint64 nameLength = 0;
         quint64 page = 0;
-        if (!ReadChmEncInt(chunk, pos, end, nameLength) || nameLength > quint64(end - pos))
+        if (!ReadChmEncInt(chunk, pos, limit, nameLength) || nameLength > quint64(limit - pos))
             break;
         pos += qsizetype(nameLength);
-        if (!ReadChmEncInt(chunk, pos, end, page))
+        if (!ReadChmEncInt(chunk, pos, limit, page))
             break;
         pages.append(qint32(quint32(page)));
     }

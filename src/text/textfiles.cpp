@@ -228,13 +228,16 @@ FileResult SaveTextFile(const QString &text, const QString &fileName, int encodi
     return FileResult::success();
 }
 
-bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode)
+bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode, QString *writtenTo)
 {
     QString target = fileName;
     for (;;) {
         const FileResult result = SaveTextFile(html, target, GetPageEncoding(html), mode);
-        if (result.ok())
+        if (result.ok()) {
+            if (writtenTo)
+                *writtenTo = target;
             return true;
+        }
         CurrentUserPrompts().showError(result.error());
         target = CurrentUserPrompts().askSaveFileName(target);
         if (target.isEmpty())

@@ -65,6 +65,8 @@ FileResult SaveTextFile(const QString &text, const QString &fileName, int encodi
 
 // Saves a page in its own encoding. On failure the error is shown and another
 // file name is asked for, as often as needed; false when the user cancels.
-bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode = WriteMode::Safe);
+// writtenTo, when given, receives the file that was finally written.
+bool SavePageFile(const QString &html, const QString &fileName, WriteMode mode = WriteMode::Safe,
+                  QString *writtenTo = nullptr);
 
 } // namespace Orivel

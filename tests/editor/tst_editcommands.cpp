@@ -131,15 +131,15 @@ TEST(EditCommands, UnsupportedAndUnavailableCommandsSaySo)
 {
     TDHTMLEdit &edit = SharedEditor();
     ASSERT_TRUE(LoadPage(Page));
-    // Find, the font dialog and the table commands are not the surface's.
-    for (int command : {5008, 5009, 5006, 5007, 5020, 5021, 4999}) {
+    // Find and the font dialog are not the surface's.
+    for (int command : {5008, 5009, 4999}) {
         EXPECT_EQ(edit.QueryStatus(command), StatusNotSupported) << command;
         EXPECT_EQ(edit.ExecCommand(command).Outcome, ExecResult::NotSupported) << command;
     }
     // A link or colour without its value would need a dialog the surface lacks.
     EXPECT_EQ(edit.ExecCommand(5016, 0).Outcome, ExecResult::NotSupported);
-    // Nothing selected: nothing to cut, copy or delete.
-    for (int command : {5002, 5003, 5004}) {
+    // Nothing selected: nothing to cut, copy or delete; no table to change.
+    for (int command : {5002, 5003, 5004, 5006, 5007, 5020, 5021}) {
         EXPECT_EQ(edit.QueryStatus(command), StatusDisabled) << command;
         EXPECT_EQ(edit.ExecCommand(command).Outcome, ExecResult::Unavailable) << command;
     }
@@ -173,4 +173,55 @@ TEST(EditCommands, CopyAndPasteGoThroughTheClipboard)
     ASSERT_TRUE(edit.ExecCommand(5032).Ok());
     EXPECT_TRUE(WaitFor([] { return bodyHtml().contains(QStringLiteral("betaalpha")); }))
         << bodyHtml().toStdString();
+}
+
+TEST(EditCommands, TableRowsAndColumnsAtTheCaret)
+{
+    TDHTMLEdit &edit = SharedEditor();
+    const QString table = QStringLiteral(
+        "<body><table><tbody><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></tbody>"
+        "</table></body>");
+    const auto caretIn = [&edit](const char *text) {
+        for (const DomElement &cell : edit.DOM().getElementsByTagName(QStringLiteral("td"))) {
+            if (cell.innerText() == QLatin1String(text)) {
+                TextRange caret = cell.createTextRange();
+                caret.collapse(true);
+                caret.select();
+            }
+        }
+    };
+    const auto shape = [&edit] {
+        QStringList rows;
+        for (const DomElement &row : edit.DOM().getElementsByTagName(QStringLiteral("tr"))) {
+            QStringList cells;
+            for (const DomElement &cell : row.cells())
+                cells << cell.innerText().trimmed();
+            rows << cells.join(u',');
+        }
+        return rows.join(u'|');
+    };
+    struct Case
+    {
+        int command;
+        const char *at;
+        const char *shape;
+    };
+    const Case cases[] = {
+        {5021, "c", "a,b|,|c,d"},   // a row above the caret's, as many cells
+        {5020, "b", "a,,b|c,,d"},   // a column to the caret's left
+        {5007, "a", "c,d"},
+        {5006, "d", "a|c"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(LoadPage(table));
+        caretIn(c.at);
+        EXPECT_EQ(edit.QueryStatus(c.command), StatusEnabled) << c.command;
+        EXPECT_TRUE(edit.ExecCommand(c.command).Ok()) << c.command;
+        EXPECT_EQ(shape(), QString::fromUtf8(c.shape)) << c.command;
+        EXPECT_TRUE(edit.IsDirty());
+    }
+    ASSERT_TRUE(LoadPage(table));
+    caretIn("a");
+    EXPECT_EQ(edit.QueryStatuses({5021, 5000, 5009}),
+              (QList<int>{StatusEnabled, StatusEnabled, StatusNotSupported}));
 }

@@ -4,6 +4,7 @@
 #include "project/ovp.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,13 +41,12 @@ public:
         TopicNode *chapter = topic(project.tnTableOfContents, QStringLiteral("Chapter"), QString());
         TopicNode *parent = chapter;
         for (int i = 0; i < pageCount; ++i) {
-            const QString name = i % 3 == 0 ? QStringLiteral("topics/page %1.htm").arg(i)
-                                            : QStringLiteral("topics/sub/p%1.htm").arg(i);
+            const QString name = pageName(i);
+            const QByteArray up = QByteArray("../").repeated(name.count(u'/'));
             write(name, "<html><head><title>t</title></head><body><p>Page " + QByteArray::number(i)
-                            + "</p><img src=\"" + (name.contains(QLatin1String("sub")) ? "../../" : "../")
-                            + "pics/logo.png\">" + (i == 0 ? extraImages : QByteArray()) + "</body></html>");
-            TopicNode *node = topic(parent, QStringLiteral("Page %1").arg(i), name,
-                                    i % 2 == 0 ? QStringLiteral("even\r\nnumber/%1").arg(i) : QString());
+                            + "</p><img src=\"" + up + "pics/logo.png\">"
+                            + (i == 0 ? extraImages : QByteArray()) + pageText(i) + "</body></html>");
+            TopicNode *node = topic(parent, QStringLiteral("Page %1").arg(i), name, keywordsOf(i));
             if (i == 2)
                 parent = node;
         }
@@ -86,7 +86,35 @@ public:
         return names;
     }
 
+    // How the generated project looks. Long names and long pages give
+    // compiled files whose directory needs several chunks and index levels.
+    struct Shape
+    {
+        bool keywords = true;
+        bool longNames = false;
+        int paragraphs = 0; // of text per page, beyond its first line
+    };
+
+    // Every file below folder, relative, "/" between folders, sorted.
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(folder).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+
+    // The compiled file's own objects, which are not unpacked.
+    static bool isInternalName(const QString &name)
+    {
+        return name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char('$'))
+               || name.startsWith(QLatin1String("::"));
+    }
+
     QTemporaryDir dir;
+    Shape shape;
     QString root;
     Orivel::TOvp project;
     QStringList lines;
@@ -94,7 +122,35 @@ public:
     // Further files, referred to from the first page so that the build takes them.
     QList<std::pair<QString, QByteArray>> extraFiles;
 
+    QString pageName(int i) const
+    {
+        if (shape.longNames)
+            return QStringLiteral("topics/a folder of topics with a long name %1/"
+                                  "a topic page whose name is rather long %2.htm")
+                .arg(i / 100)
+                .arg(i, 5, 10, QLatin1Char('0'));
+        return i % 3 == 0 ? QStringLiteral("topics/page %1.htm").arg(i) : QStringLiteral("topics/sub/p%1.htm").arg(i);
+    }
+
+    // Even pages share a keyword: chmcmd crashes when one keyword leads to
+    // about 500 topics or more, so only the first ones take it.
+    QString keywordsOf(int i) const
+    {
+        if (!shape.keywords || i % 2 != 0)
+            return QString();
+        return i < 300 ? QStringLiteral("even\r\nnumber/%1").arg(i) : QStringLiteral("number/%1").arg(i);
+    }
+
 private:
+    QByteArray pageText(int i) const
+    {
+        QByteArray text;
+        for (int p = 0; p < shape.paragraphs; ++p)
+            text += "<p>Paragraph " + QByteArray::number(p) + " of page " + QByteArray::number(i)
+                    + " tells how the help system works and what its readers find in it.</p>";
+        return text;
+    }
+
     void write(const QString &name, const QByteArray &bytes)
     {
         const QString path = root + name;

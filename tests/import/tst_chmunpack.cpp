@@ -22,23 +22,6 @@ QByteArray readBytes(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every file below folder, relative, "/" between folders.
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(folder).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
-
-bool isInternal(const QString &name)
-{
-    return name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char('$'))
-           || name.startsWith(QLatin1String("::"));
-}
-
 // One compiled file for the whole suite: building it is the slow part. It
 // has enough pages to need several directory chunks.
 class ChmUnpack : public ::testing::Test
@@ -96,7 +79,7 @@ TEST_F(ChmUnpack, WritesEveryFileThatSevenZipLists)
     EXPECT_TRUE(result.skipped.isEmpty()) << result.skipped.join(u' ').toStdString();
     QStringList written = result.written;
     written.sort();
-    EXPECT_EQ(filesBelow(out), written);
+    EXPECT_EQ(ChmFixture::filesBelow(out), written);
     // 150 pages, the picture, the contents and the index file, the compiler's note
     EXPECT_EQ(written.size(), 154);
     EXPECT_EQ(readBytes(out + QStringLiteral("/pics/logo.png")), fixture->picture);
@@ -109,7 +92,7 @@ TEST_F(ChmUnpack, WritesEveryFileThatSevenZipLists)
     QStringList listed = ChmFixture::sevenZipListing(chm, &available);
     if (!available)
         GTEST_SKIP() << "7z is not installed: the independent listing was not compared";
-    listed.removeIf([](const QString &name) { return isInternal(name); });
+    listed.removeIf(ChmFixture::isInternalName);
     listed.sort();
     EXPECT_EQ(written, listed);
 }
@@ -183,7 +166,7 @@ TEST_F(ChmUnpack, HostileEntryNamesStayInsideTheFolder)
     EXPECT_EQ(skipped, (QStringList{QStringLiteral("/../../../evil1.htm"), QStringLiteral("/..\\..\\..\\evil3.htm")}));
     // A doubled leading separator only marks the root of the help file.
     EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/tmp/xxx/evil2.htm")));
-    for (const QString &file : filesBelow(dir.path()))
+    for (const QString &file : ChmFixture::filesBelow(dir.path()))
         EXPECT_FALSE(file.contains(QLatin1String("evil")) && !file.startsWith(QLatin1String("a/b/c/out/")))
             << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/topics/sub/p14.htm")));

@@ -10,6 +10,8 @@
 #include "qstringtest.h"
 
 #include <QDirIterator>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -212,6 +214,86 @@ TEST_F(HelpImport, CompiledFileRoundTrip)
         ASSERT_TRUE(built.allBuilt()) << built.failures.join(u'\n').toStdString();
         EXPECT_EQ(contentsOf(project.CompiledFile, dir.filePath(folder + QStringLiteral(" again"))), original);
         EXPECT_EQ(webHelpOf(project.WebHelpOutputFolder), originalWeb);
+    }
+}
+
+namespace {
+
+// Keywords of the contents' topics with a page, by title; several lines
+// joined by ",".
+QMap<QString, QString> keywordsOfTopics(TOvp &project)
+{
+    QMap<QString, QString> keywords;
+    TopicTreeModel::forEachDescendant(project.tnTableOfContents, [&](TopicNode *node, int) {
+        if (!node->data.Url.isEmpty())
+            keywords.insert(node->caption, node->data.Keywords.split(QStringLiteral("\r\n")).join(u','));
+    });
+    return keywords;
+}
+
+} // namespace
+
+// An index whose entries lead to pages outside the contents: distilling
+// makes the pages the contents' pages link to into topics, and those take
+// their index entries with them. A page under two contents entries takes
+// its index entries once.
+TEST_F(HelpImport, IndexEntriesOfPagesOutsideTheContents)
+{
+    if (!ChmFixture::compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    const QString source = dir.filePath(QStringLiteral("source/"));
+    const auto page = [](const char *title, const QByteArray &body) {
+        return "<html><head><title>" + QByteArray(title) + "</title></head><body>" + body + "</body></html>";
+    };
+    const auto entry = [](const char *name, const char *local) {
+        return "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"" + QByteArray(name)
+               + "\"><param name=\"Local\" value=\"" + local + "\"></OBJECT>\r\n";
+    };
+    writeBytes(source + QStringLiteral("intro.htm"),
+               page("Intro", "<p>Intro, see <a href=\"more/extra.htm\">more</a>.</p>"));
+    writeBytes(source + QStringLiteral("more/extra.htm"), page("Extra", "<h2><a name=\"sec\">Section</a></h2><p>x</p>"));
+    writeBytes(source + QStringLiteral("orphan.htm"), page("Orphan", "<p>Nobody links here.</p>"));
+    writeBytes(source + QStringLiteral("help.hhc"), "<HTML><BODY><UL>" + entry("Intro", "intro.htm") + entry("Intro again", "intro.htm")
+                   + "</UL></BODY></HTML>");
+    writeBytes(source + QStringLiteral("help.hhk"),
+               "<HTML><BODY><UL>" + entry("start", "intro.htm") + entry("extra", "more/extra.htm")
+                   + entry("section", "more/extra.htm#sec") + entry("orphan", "orphan.htm") + "</UL></BODY></HTML>");
+    writeBytes(source + QStringLiteral("help.hhp"),
+               "[OPTIONS]\r\nCompiled file=help.chm\r\nContents file=help.hhc\r\nIndex file=help.hhk\r\n"
+               "Default topic=intro.htm\r\nTitle=Help\r\nLanguage=0x409\r\n\r\n[FILES]\r\nintro.htm\r\n"
+               "more\\extra.htm\r\norphan.htm\r\n");
+    QProcess compiler;
+    compiler.setWorkingDirectory(source);
+    compiler.start(QStringLiteral("chmcmd"), {source + QStringLiteral("help.hhp")});
+    ASSERT_TRUE(compiler.waitForFinished(60000));
+    ASSERT_TRUE(QFileInfo::exists(source + QStringLiteral("help.chm"))) << compiler.readAll().toStdString();
+
+    const struct
+    {
+        bool extract;
+        QMap<QString, QString> keywords;
+        const char *line;
+    } cases[] = {
+        {false, {{u8s("Intro"), u8s("start")}, {u8s("Intro again"), QString()}},
+         "Index entries left out because their pages are not in the contents: 3. Importing with --extract"},
+        {true,
+         {{u8s("Intro"), u8s("start")}, {u8s("Intro again"), QString()}, {u8s("Extra"), u8s("extra,section#sec")}},
+         "Index entries left out because their pages did not become topics: 1."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extract ? "distilled" : "unpacked");
+        NewProjectOptions options;
+        options.Kind = 2;
+        options.SourceFile = source + QStringLiteral("help.chm");
+        options.Folder = dir.filePath(c.extract ? QStringLiteral("distilled") : QStringLiteral("unpacked"));
+        options.ExtractContent = c.extract;
+        QStringList lines;
+        TOvp project;
+        const FileResult imported = ImportHelpSystem(project, options, programFolder(),
+                                                     [&](const QString &line, int) { lines.append(line); });
+        ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
+        EXPECT_EQ(keywordsOfTopics(project), c.keywords);
+        EXPECT_TRUE(lines.filter(QLatin1String(c.line)).size() == 1) << lines.join(u'\n').toStdString();
     }
 }
 

@@ -4,11 +4,14 @@
 #include "text/chmsysteminfo.h"
 #include "text/codepages.h"
 #include "text/textfiles.h"
+#include "workspace/newproject/importproject.h"
 
 #include "chmreader.h"
 #include "qstringtest.h"
 
 #include <QDir>
+#include <QMap>
+#include <QtEndian>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -228,4 +231,76 @@ TEST(BuildSwitch, SelectsKinds)
     };
     for (const auto &[text, kinds] : cases)
         EXPECT_EQ(KindsFromSwitch(QString::fromLatin1(text)), kinds) << text;
+}
+
+namespace {
+
+// Context number → the topic name the compiled file's context data gives
+// it, read from #IVB (number, offset pairs) and #STRINGS.
+QMap<quint32, QString> contextTopics(const QString &chm)
+{
+    const ChmReader reader(chm);
+    const QByteArray ids = reader.object(QStringLiteral("/#IVB"));
+    const QByteArray strings = reader.object(QStringLiteral("/#STRINGS"));
+    QMap<quint32, QString> topics;
+    for (qsizetype at = 4; at + 8 <= ids.size(); at += 8) {
+        const quint32 number = qFromLittleEndian<quint32>(ids.constData() + at);
+        const quint32 offset = qFromLittleEndian<quint32>(ids.constData() + at + 4);
+        if (offset < quint32(strings.size()))
+            topics.insert(number, QString::fromUtf8(strings.constData() + offset));
+    }
+    return topics;
+}
+
+} // namespace
+
+// Topics that share a page, each with its own context number (common in
+// imported help files): chmcmd refuses two context names for one page, so
+// the later ones name the page in forms of their own.
+TEST_F(ChmBuild, TopicsSharingAPageKeepTheirContextNumbers)
+{
+    if (!compilerInstalled())
+        GTEST_SKIP() << "chmcmd is not installed";
+    write(QStringLiteral("a.htm"), "<html><head><title>A</title></head><body><p>A</p></body></html>");
+    write(QStringLiteral("sub/b.htm"), "<html><head><title>B</title></head><body><p>B</p></body></html>");
+    const struct
+    {
+        const char *page;
+        quint32 context;
+    } topics[] = {{"a.htm", 1001}, {"sub/b.htm", 1002}, {"a.htm", 1003}, {"sub/b.htm", 1004}, {"a.htm", 1005}};
+    for (const auto &t : topics)
+        topic(project.tnTableOfContents, u8s(t.page), u8s(t.page), QString(), QString::number(t.context));
+    // The working folder is kept, so the context data's names can be read
+    // relative to it.
+    project.DeleteProject = true;
+    project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
+
+    const BuildReport report = build();
+    ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
+    const QString working = QDir(project.HHPFolder).canonicalPath() + u'/';
+    const QMap<quint32, QString> found = contextTopics(chmFile());
+    const ChmReader reader(chmFile());
+    for (const auto &t : topics) {
+        const QString name = found.value(t.context);
+        // chmcmd writes the topic with the working folder's path before it.
+        ASSERT_TRUE(name.startsWith(working)) << t.context << ": " << name.toStdString();
+        const QString inFile = name.mid(working.size());
+        EXPECT_EQ(QDir::cleanPath(inFile), u8s(t.page)) << t.context;
+        EXPECT_EQ(reader.object(u'/' + inFile), reader.object(u'/' + u8s(t.page))) << t.context;
+    }
+
+    // The help file imports again: every topic, each page once.
+    NewProjectOptions options;
+    options.Kind = 2;
+    options.SourceFile = chmFile();
+    options.Folder = dir.filePath(QStringLiteral("imported"));
+    TOvp imported;
+    const FileResult result = ImportHelpSystem(imported, options, QString());
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    QStringList pages;
+    TopicTreeModel::forEachDescendant(imported.tnTableOfContents, [&](TopicNode *node, int) {
+        pages.append(QDir::fromNativeSeparators(node->data.Url));
+    });
+    EXPECT_EQ(pages, QStringList({u8s("a.htm"), u8s("sub/b.htm"), u8s("a.htm"), u8s("sub/b.htm"), u8s("a.htm")}));
+    EXPECT_TRUE(QFileInfo::exists(options.Folder + QStringLiteral("/sub/b.htm")));
 }

@@ -156,6 +156,36 @@ TEST_F(ChmCompiler, BuildsTheFileThatTheProjectNames)
     }
 }
 
+// Pages whose names hold ".h" and a header file a page offers for download
+// are the author's content; only the build's own project files stay out.
+TEST_F(ChmCompiler, EveryFileButTheBuildsOwnGoesIntoTheHelpFile)
+{
+    const QStringList authorFiles = {QStringLiteral("library/email.header.html"),
+                                     QStringLiteral("library/logging.handlers.html"),
+                                     QStringLiteral("library/xml.sax.handler.html"),
+                                     QStringLiteral("include/api.h"), QStringLiteral("old.chm")};
+    for (const QString &file : authorFiles)
+        writeFile(project.Folder + file, "<html><body>content</body></html>");
+    project.CHM = QStringLiteral("help.chm"); // compiled into the folder itself
+    project.Alias = QStringLiteral("IDH_ID5=sub/b.htm\r\n");
+    project.Map = QStringLiteral("#define IDH_ID5 5\r\n");
+    // The second build finds the first one's project files and help file.
+    ASSERT_TRUE(project.Output(true, false, false).ok());
+    ASSERT_TRUE(QFile::exists(project.Folder + QStringLiteral("help.h")));
+    const FileResult result = project.Output(true, false, false);
+    ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n" << log.join(u'\n').toStdString();
+
+    QStringList files = project.Files;
+    files.replaceInStrings(QStringLiteral("\\"), QStringLiteral("/"));
+    files.sort();
+    QStringList expected = authorFiles + QStringList{QStringLiteral("a.htm"), QStringLiteral("sub/b.htm")};
+    expected.sort();
+    EXPECT_EQ(files, expected);
+    for (const QString &file : authorFiles)
+        EXPECT_FALSE(chmObject(project.CompiledTarget(), (u'/' + file).toUtf8().constData()).isEmpty())
+            << file.toStdString();
+}
+
 TEST_F(ChmCompiler, CompilesContextIds)
 {
     project.Alias = QStringLiteral("IDH_ID5=sub/b.htm\r\n");

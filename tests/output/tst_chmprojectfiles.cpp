@@ -54,11 +54,14 @@ protected:
 } // namespace
 
 // Every file written by a build with contents, index and context ids; the
-// folder also holds old project files that the file list leaves out.
+// folder also holds an earlier build's project files and help file, which
+// the file list leaves out, and the author's files with names like theirs,
+// which it keeps.
 TEST_F(CHMProjectFiles, WritesTheFourFilesByteForByte)
 {
     for (const char *name : {"a.htm", "pic.gif", "sub/b.htm", "a.h.txt", "notes.h", "old.CHM",
-                             "build.LOG", "data.hhk", "sub/x.hhc", "sub/y.HHP"})
+                             "build.LOG", "data.hhk", "sub/x.hhc", "sub/y.HHP", "help.hhp", "help.hhc",
+                             "help.hhk", "help.h", "help.log", "help.chm"})
         touch(path(name));
     project.IndexFont = QStringLiteral("Arial,9,0");
     project.TOC = QStringLiteral("<UL><LI><OBJECT type=\"text/sitemap\">\r\n"
@@ -76,8 +79,11 @@ TEST_F(CHMProjectFiles, WritesTheFourFilesByteForByte)
     const FileResult result = project.Output(false, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString();
 
-    EXPECT_EQ(project.Files, QStringList({QStringLiteral("a.htm"), QStringLiteral("pic.gif"),
-                                          QStringLiteral("sub\\b.htm")}));
+    EXPECT_EQ(project.Files,
+              QStringList({QStringLiteral("a.h.txt"), QStringLiteral("a.htm"), QStringLiteral("build.LOG"),
+                           QStringLiteral("data.hhk"), QStringLiteral("notes.h"), QStringLiteral("old.CHM"),
+                           QStringLiteral("pic.gif"), QStringLiteral("sub\\b.htm"), QStringLiteral("sub\\x.hhc"),
+                           QStringLiteral("sub\\y.HHP")}));
     EXPECT_EQ(readBytes(path("help.hhp")), fixture("guide.hhp"));
     EXPECT_EQ(readBytes(path("help.hhc")), fixture("guide.hhc"));
     EXPECT_EQ(readBytes(path("help.hhk")), fixture("guide.hhk"));

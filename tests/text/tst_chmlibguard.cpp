@@ -67,6 +67,9 @@ const char ControlData[] = "::DataSpace/Storage/MSCompressed/ControlData";
 const char ResetTable[] =
     "::DataSpace/Storage/MSCompressed/Transform/{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable";
 
+void makeRootIndexChunk(QByteArray &b, const Layout &l, const QByteArray &entries,
+                        const QByteArray &afterEntries);
+
 struct Damage
 {
     const char *name;
@@ -101,19 +104,42 @@ const Damage damages[] = {
      [](QByteArray &b, const Layout &l) { putSection(b, l, ControlData, 2); }},
     {"index_chunk_leading_back_to_itself",
      [](QByteArray &b, const Layout &l) {
-         const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));
-         QByteArray index("PMGI", 4);
-         index += QByteArray(4, '\0');
-         index += QByteArray("\x01" "!" "\x00", 3); // a name before every other, page 0
-         b.replace(chunk, index.size(), index);
-         put32(b, chunk + 4, l.header.chunkSize - quint32(index.size())); // free space after it
-         put32(b, qsizetype(l.header.directoryOffset) + 0x1C, 0); // index root
+         // a name before every other, page 0
+         makeRootIndexChunk(b, l, QByteArray("\x01" "!" "\x00", 3), QByteArray());
      }},
 };
 
 class ChmlibGuard : public ::testing::TestWithParam<Damage>
 {
 };
+
+QByteArray fixtureBytes()
+{
+    QFile original(Fixture);
+    return original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+}
+
+QString writtenFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString name = dir.filePath(QStringLiteral("changed.chm"));
+    QFile out(name);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+    return name;
+}
+
+// Makes chunk 0 an index chunk that is the search's root: `entries`, then
+// free space whose start holds `afterEntries`.
+void makeRootIndexChunk(QByteArray &b, const Layout &l, const QByteArray &entries,
+                        const QByteArray &afterEntries)
+{
+    const qsizetype chunk = qsizetype(l.header.ChunkOffset(0));
+    const QByteArray index = QByteArray("PMGI", 4) + QByteArray(4, '\0') + entries;
+    b.replace(chunk, index.size(), index);
+    b.replace(chunk + index.size(), afterEntries.size(), afterEntries);
+    put32(b, chunk + 4, l.header.chunkSize - quint32(index.size()));
+    put32(b, qsizetype(l.header.directoryOffset) + 0x1C, 0);
+}
 
 } // namespace
 
@@ -125,22 +151,27 @@ TEST(ChmlibGuardFixture, TheUndamagedFileOpens)
     EXPECT_NE(OpenChmFile(Fixture), nullptr);
 }
 
+// The free space after an index chunk's entries, and the quick-reference
+// area at its end, hold numbers that are no pages; read as entries they
+// looked like a loop back to the root and good files were refused.
+TEST(ChmlibGuardFixture, BytesAfterAnIndexChunksEntriesAreNotReadAsEntries)
+{
+    QByteArray bytes = fixtureBytes();
+    makeRootIndexChunk(bytes, fixtureLayout(), QByteArray(), QByteArray("\x01" "!" "\x00", 3));
+    QTemporaryDir dir;
+    EXPECT_NE(OpenChmFile(writtenFile(dir, bytes)), nullptr);
+}
+
 TEST_P(ChmlibGuard, DamagedFileIsRefused)
 {
-    QFile original(Fixture);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    QByteArray bytes = original.readAll();
+    QByteArray bytes = fixtureBytes();
+    ASSERT_FALSE(bytes.isEmpty());
     const Layout layout = fixtureLayout();
     ASSERT_GE(layout.objectOffset(ControlData), 0);
     GetParam().apply(bytes, layout);
 
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("damaged.chm"));
-    QFile out(damaged);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-    out.close();
-    const ChmFileHandle chm = OpenChmFile(damaged);
+    const ChmFileHandle chm = OpenChmFile(writtenFile(dir, bytes));
     EXPECT_EQ(chm, nullptr);
     // What the import would do with a file let through: read every object.
     for (const ChmDirectoryEntry &entry : chm ? layout.entries : QList<ChmDirectoryEntry>()) {

@@ -1,6 +1,7 @@
 // The main window over the offscreen platform: opening, tree commands,
 // closing questions, the caption, the remembered state and recent projects.
 
+#include "editor/control/webengineenvironment.h"
 #include "workspace/dialogs/addtopicdialog.h"
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/recentprojects.h"
@@ -145,7 +146,7 @@ TEST_F(MainWindowTest, CurrentTopicFillsTheTopicBar)
     SelectNodes(window.Ovp(), {first});
     EXPECT_EQ(window.Fields()->TitleEdit()->text(), first->caption);
     EXPECT_EQ(window.Fields()->UrlEdit()->text(), first->data.Url);
-    EXPECT_TRUE(window.Fields()->TitleEdit()->isReadOnly());
+    EXPECT_TRUE(window.Fields()->TitleEdit()->isEnabled());
 }
 
 TEST_F(MainWindowTest, ImportingAnotherProjectsContentsAppendsItsTopics)
@@ -214,11 +215,13 @@ TEST_F(MainWindowTest, ContextMenuItemsFollowTheNodeKind)
               QStringList({QStringLiteral("添加之前"), QStringLiteral("添加之后"),
                            QStringLiteral("添加子"), QStringLiteral("添加结束"),
                            QStringLiteral("删除"), QStringLiteral("更改标题"),
+                           QStringLiteral("设置为默认主题"),
                            QStringLiteral("扩展"), QStringLiteral("关闭"), QStringLiteral("排序")}));
     SelectNodes(ovp, {ovp.tnTemplates});
     EXPECT_EQ(menuTexts(window.CreateContextMenu()),
               QStringList({QStringLiteral("添加模板..."), QStringLiteral("删除(off)"),
-                           QStringLiteral("更改标题(off)"), QStringLiteral("扩展"),
+                           QStringLiteral("更改标题(off)"), QStringLiteral("不使用任何模板"),
+                           QStringLiteral("扩展"),
                            QStringLiteral("关闭"), QStringLiteral("排序")}));
 }
 
@@ -642,6 +645,7 @@ int main(int argc, char **argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("QuenridTest"));
     QCoreApplication::setApplicationName(QStringLiteral("OrivelTest"));

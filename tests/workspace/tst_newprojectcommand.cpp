@@ -8,6 +8,8 @@
 #include "workspace/tree/treeselection.h"
 
 #include <QAction>
+#include "editor/control/webengineenvironment.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -24,8 +26,10 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "newproject_tests";
     static char *argv[] = {name, nullptr};
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        PrepareWebEngineEnvironment();
         new QApplication(argc, argv);
+    }
 }
 
 } // namespace

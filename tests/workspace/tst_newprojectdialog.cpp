@@ -1,6 +1,8 @@
 #include "project/dialogs/newprojectdialog.h"
 #include "text/pathforms.h"
 
+#include "editor/control/webengineenvironment.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +28,10 @@ protected:
         static int argc = 1;
         static char name[] = "newproject_tests";
         static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
+        if (!QApplication::instance()) {
+            PrepareWebEngineEnvironment();
             new QApplication(argc, argv);
+        }
     }
 
     QTemporaryDir documents;

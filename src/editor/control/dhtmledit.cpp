@@ -50,6 +50,8 @@ QString scriptKind(const EditCommand &command)
     case CommandKind::Read:
     case CommandKind::Names:
         return QStringLiteral("read");
+    case CommandKind::Table:
+        return QStringLiteral("table");
     default:
         return QStringLiteral("action");
     }
@@ -332,6 +334,35 @@ void TDHTMLEdit::SetShowDetails(bool on)
     applyView();
 }
 
+QList<int> TDHTMLEdit::QueryStatuses(const QList<int> &commands)
+{
+    QVariantList asked;
+    QList<int> statuses(commands.size(), StatusNotSupported);
+    QList<qsizetype> askedAt;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const EditCommand c = FindEditCommand(commands.at(i));
+        if (c.Kind == CommandKind::Unsupported)
+            continue;
+        asked.append(QVariant(QVariantList{c.EngineName, scriptKind(c)}));
+        askedAt.append(i);
+    }
+    if (asked.isEmpty())
+        return statuses;
+    const QVariantList answers = Call(QStringLiteral("queryStatuses"), QVariantList{QVariant(asked)}).toList();
+    for (qsizetype k = 0; k < askedAt.size(); ++k)
+        statuses[askedAt.at(k)] = k < answers.size() ? answers.at(k).toInt() : StatusDisabled;
+    return statuses;
+}
+
+QVariantList TDHTMLEdit::ReadValues(const QList<int> &commands)
+{
+    QVariantList names;
+    for (int command : commands)
+        names.append(FindEditCommand(command).EngineName);
+    const QVariantList values = Call(QStringLiteral("readValues"), QVariantList{QVariant(names)}).toList();
+    return values.size() == commands.size() ? values : QVariantList(commands.size());
+}
+
 int TDHTMLEdit::QueryStatus(int command)
 {
     const EditCommand c = FindEditCommand(command);
@@ -358,6 +389,10 @@ ExecResult TDHTMLEdit::ExecCommand(int command, int option, const QVariant &argu
         result.Value = Call(QStringLiteral("read"), {c.EngineName});
     } else if (c.Kind == CommandKind::Names) {
         result.Value = Call(QStringLiteral("blockFormatNames")).toStringList();
+    } else if (c.Kind == CommandKind::Table) {
+        if (!Call(QStringLiteral("tableCommand"), {c.EngineName}).toBool())
+            result.Outcome = ExecResult::Unavailable;
+        scheduleDisplayChanged();
     } else {
         const QVariantList args = needsArgument ? QVariantList{c.EngineName, argument.toString()}
                                                 : QVariantList{c.EngineName};

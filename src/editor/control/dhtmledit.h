@@ -66,6 +66,10 @@ public:
     // picture commands.
     ExecResult ExecCommand(int command, int option = 0, const QVariant &argument = QVariant());
     int QueryStatus(int command);
+    // The statuses of many commands in one call into the page, in order.
+    QList<int> QueryStatuses(const QList<int> &commands);
+    // The values of reading commands (5011, 5013, 5014) in one call.
+    QVariantList ReadValues(const QList<int> &commands);
 
     // Items of the context menu about to open: an empty text or "-" is a
     // separator; state 0 enabled, 2 greyed.

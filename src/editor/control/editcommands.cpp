@@ -13,13 +13,16 @@ struct Entry
     const char *engineName;
 };
 
-// The editing commands by number. Find, the font dialog and the table
-// commands have no engine counterpart; the command layer runs its own.
+// The editing commands by number. Find and the font dialog have no engine
+// counterpart; the command layer runs its own. The table commands are the
+// in-page script's own.
 constexpr std::array entries{
     Entry{5000, CommandKind::Toggle, "bold"},
     Entry{5002, CommandKind::Clipboard, "copy"},
     Entry{5003, CommandKind::Clipboard, "cut"},
     Entry{5004, CommandKind::Selection, "delete"},
+    Entry{5006, CommandKind::Table, "deleteColumns"},
+    Entry{5007, CommandKind::Table, "deleteRows"},
     Entry{5011, CommandKind::Read, "formatBlock"},
     Entry{5012, CommandKind::Names, ""},
     Entry{5013, CommandKind::Read, "fontName"},
@@ -27,6 +30,8 @@ constexpr std::array entries{
     Entry{5016, CommandKind::Argument, "createLink"},
     Entry{5017, CommandKind::Argument, "insertImage"},
     Entry{5018, CommandKind::Action, "indent"},
+    Entry{5020, CommandKind::Table, "insertColumn"},
+    Entry{5021, CommandKind::Table, "insertRow"},
     Entry{5023, CommandKind::Toggle, "italic"},
     Entry{5024, CommandKind::Toggle, "justifyCenter"},
     Entry{5025, CommandKind::Toggle, "justifyLeft"},

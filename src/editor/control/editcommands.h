@@ -24,6 +24,7 @@ enum class CommandKind {
     Argument,    // an engine command that needs an argument (no own dialog)
     Read,        // reads a value at the selection
     Names,       // the list of block formats
+    Table,       // rows and columns at the caret's table cell
 };
 
 struct EditCommand

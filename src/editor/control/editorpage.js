@@ -628,6 +628,8 @@
     if (!document.body || document.designMode !== 'on')
       return 1;
     ensureSelection();
+    if (kind === 'table')
+      return cellOf(selectionRange().startContainer) ? 3 : 1;
     if (kind === 'selection')
       return selectionType() === 'None' ? 1 : 3;
     if (kind === 'read' || kind === 'always')
@@ -700,6 +702,78 @@
     return v;
   }
 
+  // ---- tables: rows and columns at the caret's cell ----
+
+  function cellOf(node) {
+    for (let n = node; n && n !== document.body; n = n.parentNode) {
+      if (n.nodeType === 1 && (n.tagName === 'TD' || n.tagName === 'TH'))
+        return n;
+    }
+    return null;
+  }
+
+  // The cells where the selection starts and ends, inside one table.
+  function selectedCells() {
+    const r = selectionRange();
+    const first = cellOf(r.startContainer);
+    const last = cellOf(r.endContainer) || first;
+    if (!first || !last)
+      return null;
+    const table = first.closest('table');
+    if (!table || last.closest('table') !== table)
+      return { first: first, last: first, table: table };
+    return { first: first, last: last, table: table };
+  }
+
+  function blankCell(row, index) {
+    const cell = row.insertCell(Math.min(index, row.cells.length));
+    cell.innerHTML = '&nbsp;';
+    return cell;
+  }
+
+  // Rows are inserted above the caret's row and columns to its left, each
+  // row with as many cells as the caret's row has.
+  function tableCommand(op) {
+    const cells = selectedCells();
+    if (!cells || !cells.table)
+      return false;
+    const table = cells.table;
+    const firstRow = cells.first.parentElement;
+    const lastRow = cells.last.parentElement;
+    const fromRow = Math.min(firstRow.rowIndex, lastRow.rowIndex);
+    const toRow = Math.max(firstRow.rowIndex, lastRow.rowIndex);
+    const fromCol = Math.min(cells.first.cellIndex, cells.last.cellIndex);
+    const toCol = Math.max(cells.first.cellIndex, cells.last.cellIndex);
+    if (op === 'insertRow') {
+      const row = table.insertRow(firstRow.rowIndex);
+      for (let i = 0; i < firstRow.cells.length; ++i)
+        blankCell(row, i).colSpan = firstRow.cells[i].colSpan;
+    } else if (op === 'insertColumn') {
+      for (const row of Array.from(table.rows))
+        blankCell(row, fromCol);
+    } else if (op === 'deleteRows') {
+      for (let i = toRow; i >= fromRow; --i)
+        table.deleteRow(i);
+      if (!table.rows.length)
+        table.remove();
+    } else if (op === 'deleteColumns') {
+      for (const row of Array.from(table.rows)) {
+        for (let i = Math.min(toCol, row.cells.length - 1); i >= fromCol; --i)
+          row.deleteCell(i);
+        if (!row.cells.length)
+          row.remove();
+      }
+      if (!table.rows.length)
+        table.remove();
+    } else {
+      return false;
+    }
+    if (!document.body.contains(document.getSelection().anchorNode))
+      document.getSelection().collapse(document.body, 0);
+    takeMutations(observer.takeRecords());
+    return true;
+  }
+
   // ---- the calls the widget makes ----
 
   function textOfRange(r) {
@@ -766,8 +840,20 @@
       return true;
     },
     queryStatus: queryStatus,
+    // Many commands at once, as the toolbars need them after every change.
+    queryStatuses: function (list) {
+      return list.map(function (c) {
+        try {
+          return queryStatus(c[0], c[1]);
+        } catch (e) {
+          return 1;
+        }
+      });
+    },
     exec: exec,
+    tableCommand: tableCommand,
     read: read,
+    readValues: function (names) { return names.map(read); },
     blockFormatNames: function () { return BLOCK_FORMATS.map((f) => f[0]); },
     hasFocus: function () { return document.hasFocus(); },
 

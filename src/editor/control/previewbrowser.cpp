@@ -126,4 +126,13 @@ void TPreviewBrowser::SetLink(int index, const QString &href, const QString &tar
                               .arg(QString::number(index), ScriptLiteral(href), ScriptLiteral(target)));
 }
 
+void TPreviewBrowser::SetLinks(const QStringList &hrefs, const QString &target)
+{
+    RunScriptSync(page(), QStringLiteral("(function (h, t) { var links = document.links;"
+                                         " for (var i = 0; i < links.length && i < h.length; ++i) {"
+                                         " links[i].setAttribute('href', h[i]); links[i].target = t; }"
+                                         " return true; })(%1, %2)")
+                              .arg(ScriptLiteral(hrefs), ScriptLiteral(target)));
+}
+
 } // namespace Orivel

@@ -26,6 +26,8 @@ public:
     // The links' addresses, resolved, in document order.
     QStringList Links();
     void SetLink(int index, const QString &href, const QString &target);
+    // Every link's address at once, in document order.
+    void SetLinks(const QStringList &hrefs, const QString &target);
 
 signals:
     void documentComplete();

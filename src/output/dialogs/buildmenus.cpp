@@ -50,9 +50,12 @@ TfrmOutput &OutputWindowOf(QMainWindow &window)
 }
 
 QList<QAction *> InstallBuildCommands(QMainWindow &window, TOvp &project,
-                                      const std::function<bool(const QString &question)> &askYesNo)
+                                      const std::function<bool(const QString &question)> &askYesNo,
+                                      const std::function<bool()> &beforeBuild)
 {
-    const auto build = [&window, &project](int tag) {
+    const auto build = [&window, &project, beforeBuild](int tag) {
+        if (beforeBuild && !beforeBuild())
+            return;
         RunBuildCommand(&window, project, tag, QCoreApplication::applicationDirPath(), OutputWindowOf(window));
     };
     QList<QAction *> actions;

@@ -58,6 +58,12 @@ QString TfrmSelectTopic::Url() const
     return ui->edtUrl->text();
 }
 
+QString TfrmSelectTopic::Title() const
+{
+    const TopicNode *node = m_nodes.value(ui->tvList->currentItem());
+    return node && node->data.Url == Url() ? node->caption : QString();
+}
+
 // Every node of the project's tree, collapsed, with its closed picture.
 void TfrmSelectTopic::copyTree()
 {

@@ -32,6 +32,9 @@ public:
 
     void SetUrl(const QString &url);
     QString Url() const;
+    // The title of the topic chosen in the tree; empty for a file chosen
+    // by name.
+    QString Title() const;
     // Mode 1 keeps the table of contents and the pages outside it, any other
     // mode only the templates; selects the node whose Url is the address.
     void Initialize(int mode);

@@ -1,10 +1,14 @@
 #include "workspace/mainwindow/mainwindow.h"
 
+#include "editor/commands/dhtmleditoperation.h"
+#include "editor/control/dhtmledit.h"
 #include "output/dialogs/buildmenus.h"
 #include "project/dialogs/newprojectdialog.h"
 #include "project/dialogs/settingscommand.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
+#include "text/userprompts.h"
+#include "workspace/mainwindow/pagepane.h"
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/startdialog.h"
 #include "workspace/mainwindow/topicbar.h"
@@ -25,12 +29,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -87,27 +93,19 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TfrmMain::showContextMenu);
-    m_tree->installEventFilter(this);
     connect(tree, &TopicTreeView::dropped, this, [this] { runTreeCommand([] {}); });
     connect(tree, &TopicTreeView::dropZoneShown, this, [this](const QString &name) {
         if (!name.isEmpty())
             statusBar()->showMessage(name);
-        else if (m_tree->hasFocus())
-            statusBar()->showMessage(selectionHint());
         else
             statusBar()->clearMessage();
     });
 
-    m_topicBar = new TopicBar;
-    auto *right = new QWidget;
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_topicBar);
-    rightLayout->addStretch(1);
+    createPagePane();
 
     m_splitter = new QSplitter(Qt::Horizontal);
     m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(right);
+    m_splitter->addWidget(m_pane);
     m_splitter->setStretchFactor(1, 1);
     setCentralWidget(m_splitter);
 
@@ -119,6 +117,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
             &TfrmMain::onCurrentChanged);
     connect(&m_ovp.Selection(), &QItemSelectionModel::selectionChanged, this,
             &TfrmMain::onCurrentChanged);
+    connect(&m_ovp.Selection(), &QItemSelectionModel::currentChanged, this, &TfrmMain::scheduleFollow);
+    connect(&m_ovp.Selection(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::scheduleFollow);
     // A title renamed in place shows in the title box at once.
     connect(&m_ovp.TreeView(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &from, const QModelIndex &to) {
@@ -140,7 +140,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmMain::~TfrmMain()
 {
-    // The view goes before the project whose model and selection it shows.
+    if (&CurrentUserPrompts() == m_prompts.get())
+        SetUserPrompts(nullptr);
+    // The views go before the project whose model, selection and page they show.
     delete m_splitter;
 }
 
@@ -249,6 +251,14 @@ void TfrmMain::createMenus()
     topics->addAction(act("actExpandAll"));
     topics->addAction(act("actCollapseAll"));
 
+    QMenu *edit = menuBar()->addMenu(tr("编辑"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QMenu *insert = menuBar()->addMenu(tr("插入"));
+    insert->setObjectName(QStringLiteral("mnuInsert"));
+    QMenu *format = menuBar()->addMenu(tr("格式"));
+    format->setObjectName(QStringLiteral("mnuFormat"));
+    m_pane->Operation()->FillMenus(edit, insert, format);
+
     m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose"), act("actImportToc")};
 }
 
@@ -276,9 +286,12 @@ void TfrmMain::createToolBars()
                       act("actMoveLeft"), act("actMoveRight"), act("actMoveRightHeading")});
     tree->addSeparator();
     tree->addActions({act("actExpandAll"), act("actCollapseAll")});
-    m_projectActions += InstallBuildCommands(*this, m_ovp, [this](const QString &q) { return AskYesNo(q); });
+    m_projectActions += InstallBuildCommands(
+        *this, m_ovp, [this](const QString &q) { return AskYesNo(q); },
+        [this] { return m_pane->Page().ConfirmLeave(); });
     m_projectActions += InstallProjectSettingsCommands(*this, m_ovp);
-    statusBar()->showMessage(QString());
+    m_statusHint = new QLabel(this);
+    statusBar()->addWidget(m_statusHint, 1);
 }
 
 void TfrmMain::runTreeCommand(const std::function<void()> &command)
@@ -292,6 +305,10 @@ void TfrmMain::runTreeCommand(const std::function<void()> &command)
 
 bool TfrmMain::ImportToc()
 {
+    // Reading the other project's contents resets the tree views, and with
+    // them the open page.
+    if (!m_pane->Page().ConfirmLeave())
+        return false;
     const QString fileName = ChooseTocProject();
     if (fileName.isEmpty())
         return false;
@@ -337,6 +354,9 @@ QMenu *TfrmMain::CreateContextMenu()
     act("actDeleteItem")->setEnabled(state.deleteItemEnabled);
     menu->addAction(act("actRename"));
     act("actRename")->setEnabled(state.renameEnabled);
+    addIf("actSetDefaultTopic", state.setDefaultTopicVisible);
+    addIf("actUseTemplate", state.useTemplateVisible);
+    addIf("actNoTemplate", state.noTemplateVisible);
     menu->addSeparator();
     menu->addActions({act("actExpandBranch"), act("actCollapseBranch")});
     QMenu *sort = menu->addMenu(tr("排序"));
@@ -359,15 +379,6 @@ void TfrmMain::showContextMenu(const QPoint &position)
     menu->popup(m_tree->viewport()->mapToGlobal(position));
 }
 
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_tree && event->type() == QEvent::FocusIn)
-        statusBar()->showMessage(selectionHint());
-    else if (watched == m_tree && event->type() == QEvent::FocusOut)
-        statusBar()->clearMessage();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 QString TfrmMain::selectionHint() const
 {
     return tr("For table of Contents: Ctrl+Click to multi-select; Shift+Click to section-select");
@@ -375,7 +386,8 @@ QString TfrmMain::selectionHint() const
 
 void TfrmMain::deleteSelection()
 {
-    if (CollectTopSelection(m_ovp).isEmpty())
+    // A changed page is offered for saving before its topic can go.
+    if (CollectTopSelection(m_ovp).isEmpty() || !m_pane->Page().ConfirmLeave())
         return;
     const bool confirmed = AskYesNo(tr("Are you sure to delete the selections?"));
     runTreeCommand([&] { DeleteSelection(m_ovp, confirmed); });
@@ -422,6 +434,8 @@ void TfrmMain::onCurrentChanged()
     const TopicNode *current = CurrentNode(m_ovp);
     const bool single = current && !current->data.isSectionRoot() && !state.multiSelection;
     m_topicBar->ShowNode(single ? current : nullptr);
+    m_topicBar->SetFieldsEnabled(!m_ovp.IsClosed && current && !current->data.isSectionRoot(),
+                                 !m_ovp.IsClosed && single);
     UpdateTreeCommands();
 }
 
@@ -468,6 +482,7 @@ void TfrmMain::UpdateProjectControls(bool closed)
         action->setEnabled(!closed);
     m_tree->setEnabled(!closed);
     m_topicBar->setEnabled(!closed);
+    m_pane->setEnabled(!closed);
     UpdateTreeCommands();
 }
 
@@ -518,6 +533,9 @@ bool TfrmMain::SaveProject()
         return false;
     if (m_ovp.IsNew)
         return SaveProjectAs();
+    TopicPage &page = m_pane->Page();
+    if (page.IsPageDirty() && !page.Save())
+        return false;
     const FileResult saved = m_ovp.Save();
     if (!saved.ok()) {
         ShowError(saved.error());
@@ -529,7 +547,7 @@ bool TfrmMain::SaveProject()
 
 bool TfrmMain::SaveProjectAs()
 {
-    if (m_ovp.IsClosed)
+    if (m_ovp.IsClosed || !m_pane->Page().ConfirmLeave())
         return false;
     const QFileInfo current(m_ovp.ProjectFilename);
     const QString preset = m_ovp.IsNew
@@ -558,6 +576,8 @@ bool TfrmMain::CloseProject()
 {
     if (m_ovp.IsClosed)
         return true;
+    if (!m_pane->Page().ConfirmLeave())
+        return false;
     if (m_ovp.ProjectChanged) {
         const QMessageBox::StandardButton answer = AskYesNoCancel(tr("项目已更改.\n您要保存更改吗?"));
         if (answer == QMessageBox::Cancel)
@@ -568,6 +588,7 @@ bool TfrmMain::CloseProject()
     if (!m_ovp.IsNew)
         RememberRecent();
     m_topicBar->ShowNode(nullptr);
+    m_pane->Page().Reset();
     m_ovp.Clear();
     m_ovp.IsClosed = true;
     UpdateProjectControls(true);
@@ -630,8 +651,8 @@ void TfrmMain::LoadWindowState()
     resize(state.width, state.height);
     move(state.left, state.top);
     m_splitter->setSizes({state.navWidth, qMax(1, state.width - state.navWidth)});
-    m_showBorder = state.showBorder;
-    m_showDetail = state.showDetail;
+    m_pane->Editor()->SetShowBorders(state.showBorder);
+    m_pane->Editor()->SetShowDetails(state.showDetail);
     if (state.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -646,8 +667,8 @@ void TfrmMain::SaveWindowState()
     state.width = normal.width();
     state.height = normal.height();
     state.navWidth = NavWidth();
-    state.showBorder = m_showBorder;
-    state.showDetail = m_showDetail;
+    state.showBorder = m_pane->Editor()->ShowBorders();
+    state.showDetail = m_pane->Editor()->ShowDetails();
     QSettings settings;
     Orivel::SaveWindowState(settings, state);
 }

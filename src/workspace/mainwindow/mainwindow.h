@@ -6,19 +6,25 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QSplitter;
+class QTimer;
 class QTreeView;
 
 namespace Orivel {
 
+class PagePane;
 class TfrmAddNewTopic;
+class TfrmApplyTemplate;
 class TfrmNew;
 class TfrmSelectWhenStart;
 struct NewProjectOptions;
 class TopicBar;
+class UserPrompts;
 
 // What the wizard gathered, as the core's new-project options.
 NewProjectOptions NewProjectOptionsFrom(const TfrmNew &wizard);
@@ -38,7 +44,30 @@ public:
     TOvp &Ovp() { return m_ovp; }
     QTreeView *TopicTree() const { return m_tree; }
     TopicBar *Fields() const { return m_topicBar; }
+    // The right pane: topic bar, editor, source, preview, topic options.
+    PagePane *Pane() const { return m_pane; }
     int NavWidth() const;
+
+    // The open page follows the tree's selection once the change that moved
+    // it is done; this settles it now. A changed page asks first and keeps
+    // its topic when the answer is Cancel.
+    void FollowSelection();
+    // The idle-time pass: commands enabled, changes counted, status text.
+    void MonitorUpdate();
+    // The window was activated: a page changed by another program is
+    // offered for reloading.
+    void CheckPageChangedOnDisk();
+
+    // The topic bar's and the tree's page commands.
+    void ApplyUrlText(const QString &text);
+    void LinkToBlankPage();
+    void LinkToNothing();
+    void LinkToExistingPage();
+    void SetDefaultTopic();
+    void UseThisTemplate();
+    void UseNoTemplate();
+    // The preview's previous and next topic.
+    void ShowNeighbourTopic(bool next);
 
     // Project commands; each returns whether it was carried out.
     bool OpenProject();
@@ -83,18 +112,28 @@ public:
     std::function<bool(TfrmAddNewTopic &dialog)> RunAddTopicDialog;
     std::function<bool(TfrmNew &wizard)> RunNewProjectWizard;
     std::function<QStringList(const QString &folder)> ChooseHtmlFiles;
+    std::function<void(const QString &message)> ShowInformation;
+    // The file a page is saved to (proposed: the suggested file).
+    std::function<QString(const QString &proposed)> ChoosePageFile;
+    // An existing page to link a topic to.
+    std::function<QString(const QString &folder)> ChooseExistingPage;
+    std::function<bool(TfrmApplyTemplate &dialog)> RunApplyTemplateDialog;
 
     // The prebuilt template catalogue beside the program.
     static QString TemplateCatalogueFile();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createActions();
     void createMenus();
     void createToolBars();
+    void createPagePane();
+    void installPagePrompts();
+    void scheduleFollow();
+    void relink(int status, const QString &url);
     QAction *addCommand(const char *name, const QString &text, const std::function<void()> &run);
     void runTreeCommand(const std::function<void()> &command);
     void installAddTopicDialogs();
@@ -123,15 +162,20 @@ private:
     TOvp m_ovp;
     QTreeView *m_tree = nullptr;
     TopicBar *m_topicBar = nullptr;
+    PagePane *m_pane = nullptr;
+    QLabel *m_statusHint = nullptr;
+    QTimer *m_monitor = nullptr;
+    std::unique_ptr<UserPrompts> m_prompts;
+    bool m_followScheduled = false;
+    bool m_revertingSelection = false;
+    bool m_checkingDisk = false;
     QSplitter *m_splitter = nullptr;
     QMenu *m_recentMenu = nullptr;
     QList<QAction *> m_projectActions;
     bool m_syncingExpansion = false;
     bool m_unattendedBuilt = false;
     QStringList m_unattendedFailures;
-    // Editor display flags, kept for the editor that is still to come.
-    bool m_showBorder = true;
-    bool m_showDetail = false;
+
 };
 
 } // namespace Orivel

@@ -2,6 +2,7 @@
 
 #include "project/topictreemodel.h"
 #include "workspace/mainwindow/treepicturelist.h"
+#include "workspace/page/pagelocation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,9 +20,18 @@ QToolButton *linkButton(const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setText(text);
+    button->setToolTip(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setEnabled(false);
     return button;
+}
+
+// A field the author is typing in keeps its cursor: the same text is not
+// set again.
+void showText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+    edit->setModified(false);
 }
 
 } // namespace
@@ -32,16 +42,15 @@ TopicBar::TopicBar(QWidget *parent)
       m_title(new QLineEdit(this)),
       m_url(new QLineEdit(this)),
       m_noLink(linkButton(tr("无链接"), this)),
-      m_blankPage(linkButton(tr("链接到空白页"), this)),
-      m_existingPage(linkButton(tr("链接到现有的 HTML 文件"), this))
+      m_blankPage(linkButton(tr("链接到一个空白页面"), this)),
+      m_existingPage(linkButton(tr("链接到现有页面"), this))
 {
     // Item n shows picture n - 1, so the item index is a topic's Icon value.
     m_icon->addItem(tr("Auto"));
     for (int i = 1; i <= IconChoices; ++i)
         m_icon->addItem(QIcon(TreePictureAt(i - 1)), QString::number(i));
-    m_icon->setEnabled(false);
-    m_title->setReadOnly(true);
-    m_url->setReadOnly(true);
+    m_title->setObjectName(QStringLiteral("edtTitle"));
+    m_url->setObjectName(QStringLiteral("edtUrl"));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -56,6 +65,19 @@ TopicBar::TopicBar(QWidget *parent)
     buttons->addWidget(m_existingPage);
     layout->addLayout(buttons, 1, 4);
     layout->setColumnStretch(2, 1);
+
+    connect(m_title, &QLineEdit::textEdited, this, &TopicBar::titleEdited);
+    connect(m_url, &QLineEdit::editingFinished, this, [this] {
+        if (m_url->isModified()) {
+            m_url->setModified(false);
+            emit urlEdited(m_url->text());
+        }
+    });
+    connect(m_url, &QLineEdit::textEdited, this, &TopicBar::UpdateLinkButtons);
+    connect(m_icon, &QComboBox::activated, this, &TopicBar::iconChosen);
+    connect(m_blankPage, &QToolButton::clicked, this, &TopicBar::linkToBlankPage);
+    connect(m_existingPage, &QToolButton::clicked, this, &TopicBar::linkToExistingPage);
+    connect(m_noLink, &QToolButton::clicked, this, &TopicBar::linkToNothing);
     ShowNode(nullptr);
 }
 
@@ -63,14 +85,38 @@ void TopicBar::ShowNode(const TopicNode *node)
 {
     if (!node) {
         m_icon->setCurrentIndex(-1);
-        m_title->clear();
-        m_url->clear();
+        showText(m_title, QString());
+        showText(m_url, QString());
+        UpdateLinkButtons();
         return;
     }
     const int icon = node->data.Icon;
     m_icon->setCurrentIndex(icon >= 0 && icon <= IconChoices ? icon : 0);
-    m_title->setText(node->caption);
-    m_url->setText(node->data.Url);
+    showText(m_title, node->caption);
+    showText(m_url, UrlBoxText(node->data));
+    UpdateLinkButtons();
+}
+
+void TopicBar::ShowUrlText(const QString &text)
+{
+    showText(m_url, text);
+    UpdateLinkButtons();
+}
+
+void TopicBar::SetFieldsEnabled(bool icon, bool titleAndUrl)
+{
+    m_icon->setEnabled(icon);
+    m_title->setEnabled(titleAndUrl);
+    m_url->setEnabled(titleAndUrl);
+    UpdateLinkButtons();
+}
+
+void TopicBar::UpdateLinkButtons()
+{
+    const bool open = m_url->isEnabled();
+    m_blankPage->setEnabled(open && m_url->text() != QLatin1String("(unsaved)"));
+    m_noLink->setEnabled(open && m_url->text() != QLatin1String("(no-link)"));
+    m_existingPage->setEnabled(open);
 }
 
 } // namespace Orivel

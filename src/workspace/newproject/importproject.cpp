@@ -139,6 +139,14 @@ FileResult importCompiledFile(TOvp &ovp, const NewProjectOptions &options, const
         return unpacked;
     if (options.ExtractContent)
         converter.Execute2();
+    if (const int leftOut = converter.UnplacedIndexEntryCount(); leftOut > 0 && progress) {
+        progress(options.ExtractContent
+                     ? tr("Index entries left out because their pages did not become topics: %1.").arg(leftOut)
+                     : tr("Index entries left out because their pages are not in the contents: %1. "
+                          "Importing with --extract (\"Extract the content\") keeps them.")
+                           .arg(leftOut),
+                 100);
+    }
     converter.ConfirmOverwrite = [](const QString &) { return true; };
     const FileResult written = converter.output();
     if (!written.ok())

@@ -1,0 +1,900 @@
+#include "editor/commands/dhtmleditoperation.h"
+
+#include "editor/commands/editorcolors.h"
+#include "editor/commands/editoricons.h"
+#include "editor/commands/editormarkup.h"
+#include "editor/commands/findbar.h"
+#include "editor/commands/linkaddress.h"
+#include "editor/control/dhtmledit.h"
+#include "editor/control/editcommands.h"
+#include "editor/dialogs/bookmarkdialog.h"
+#include "text/htmlentities.h"
+#include "text/htmltags.h"
+#include "text/pathforms.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace Orivel {
+
+namespace {
+
+struct CommandText
+{
+    int tag;
+    const char *text;
+};
+
+// The hints of the toolbar buttons, which are also the menu texts; the
+// commands without a hint have menu texts only.
+const CommandText commandTexts[] = {
+    {4002, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "显示对象边框")},
+    {4003, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "显示详细信息")},
+    {4100, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入表格")},
+    {4102, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入水平线")},
+    {4103, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入换行符(Shift-Enter)")},
+    {4106, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "外部编辑器")},
+    {4107, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入图片")},
+    {4108, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入超链接")},
+    {4109, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Append Row")},
+    {4110, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Append Column")},
+    {4114, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "插入书签(锚点)")},
+    {4200, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "撤消(Ctrl-Z)")},
+    {4201, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "重做(Ctrl-Y)")},
+    {5000, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "粗体(Ctrl-B)")},
+    {5002, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "复制(Ctrl-C)")},
+    {5003, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "剪切(Ctrl-X)")},
+    {5004, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "删除")},
+    {5006, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Delete Columns")},
+    {5007, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Delete Rows")},
+    {5008, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "搜索(Ctrl-F)")},
+    {5009, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "字体...")},
+    {5018, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "缩进(Ctrl-T)")},
+    {5020, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Insert Column")},
+    {5021, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "Insert Row")},
+    {5023, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "斜体(Ctrl-I)")},
+    {5024, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "居中对齐")},
+    {5025, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "左对齐")},
+    {5026, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "右对齐")},
+    {5030, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "编号")},
+    {5031, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "减少缩进(Ctrl-Shift-T)")},
+    {5032, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "粘贴(Ctrl-V)")},
+    {5034, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "清除格式")},
+    {5035, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "全选")},
+    {5042, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "字体背景色")},
+    {5046, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "字体颜色")},
+    {5048, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "下划线(Ctrl-U)")},
+    {5051, QT_TRANSLATE_NOOP("Orivel::TDHTMLEditOperation", "项目符号")},
+};
+
+// Commands with a pressed state.
+bool isToggle(int tag)
+{
+    return tag == 4002 || tag == 4003 || FindEditCommand(tag).Kind == CommandKind::Toggle;
+}
+
+// The layer's own commands among the numbers of 5000 and above.
+bool isOwnCommand(int tag)
+{
+    return tag == 5008 || tag == 5009;
+}
+
+const int tableEntries[] = {5021, 5020, 4109, 4110, 0, 5007, 5006};
+
+} // namespace
+
+TDHTMLEditOperation::TDHTMLEditOperation(TDHTMLEdit *edit, QWidget *owner, EditorContext context)
+    : QObject(owner),
+      History(edit),
+      CurrentForeColor(DefaultForeColor),
+      CurrentBackColor(DefaultBackColor),
+      m_edit(edit),
+      m_owner(owner),
+      m_context(std::move(context))
+{
+    History.CurrentURL = m_context.FileName;
+    Dialogs.ShowInformation = [this](const QString &message) {
+        QMessageBox::information(m_owner, QString(), message);
+    };
+    Dialogs.ShowWarning = [this](const QString &message) {
+        QMessageBox::warning(m_owner, QString(), message);
+    };
+    Dialogs.AskYesNo = [this](const QString &question) {
+        return QMessageBox::information(m_owner, QString(), question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    };
+    Dialogs.ChoosePictures = [this](const QString &folder) {
+        return QFileDialog::getOpenFileNames(
+            m_owner, tr("选择图片"), folder,
+            tr("全部 (*.gif *.jpg *.jpeg *.png *.bmp);;CompuServe GIF Image (*.gif);;"
+               "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;PNG Image File (*.png)"));
+    };
+    Dialogs.ChooseCopyTarget = [this](const QString &proposed) {
+        return QFileDialog::getSaveFileName(m_owner, tr("另存为"), proposed, tr("所有文件(*.*)"));
+    };
+    Dialogs.ChooseColor = [this](unsigned current) -> std::optional<unsigned> {
+        const QColor color = QColorDialog::getColor(QColor::fromRgb(current), m_owner);
+        if (!color.isValid())
+            return std::nullopt;
+        return unsigned(color.rgb() & 0xffffff);
+    };
+    Dialogs.RunHyperlinkDialog = [](TfrmInsertHyperlink &dialog) { return dialog.exec() == QDialog::Accepted; };
+    Dialogs.RunBookmarkDialog = [](TBookmarks &dialog) { return dialog.exec(); };
+
+    createActions();
+    createBoxes();
+    createMenus();
+    m_findBar = new TFindBar(m_edit, m_owner);
+
+    connect(m_edit, &TDHTMLEdit::OnDisplayChanged, this, &TDHTMLEditOperation::DisplayChanged);
+    connect(m_edit, &TDHTMLEdit::OnDocumentComplete, this, &TDHTMLEditOperation::DocumentComplete);
+    connect(m_edit, &TDHTMLEdit::OnShowContextMenu, this, &TDHTMLEditOperation::ShowContextMenu);
+    connect(m_edit, &TDHTMLEdit::OnContextMenuAction, this, &TDHTMLEditOperation::ContextMenuAction);
+}
+
+TDHTMLEditOperation::~TDHTMLEditOperation()
+{
+    // The surface may outlive the layer; its events must not reach it.
+    disconnect(m_edit, nullptr, this, nullptr);
+}
+
+QAction *TDHTMLEditOperation::addAction(int tag, const QString &text)
+{
+    auto *action = new QAction(EditorIcon(tag), text, this);
+    action->setData(tag);
+    action->setToolTip(text);
+    action->setCheckable(isToggle(tag));
+    connect(action, &QAction::triggered, this, [this, tag] { ExecCommand(tag); });
+    m_actions.insert(tag, action);
+    return action;
+}
+
+void TDHTMLEditOperation::createActions()
+{
+    for (const CommandText &c : commandTexts)
+        addAction(c.tag, tr(c.text));
+    // Keys the engine has no own use for; the others (Ctrl+B, Ctrl+C, ...)
+    // reach the page itself.
+    m_actions.value(5008)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_actions.value(5018)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_actions.value(5031)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    for (int tag : {5008, 5018, 5031})
+        m_actions.value(tag)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    SetCurrentColor(5046, CurrentForeColor);
+    SetCurrentColor(5042, CurrentBackColor);
+}
+
+void TDHTMLEditOperation::createBoxes()
+{
+    m_fontBox = new QComboBox(m_owner);
+    m_fontBox->setEditable(true);
+    m_fontBox->setInsertPolicy(QComboBox::NoInsert);
+    m_fontBox->setToolTip(tr("字体"));
+    m_fontBox->setMinimumContentsLength(14);
+    // The font list of the environment options comes later; until then the
+    // fonts help pages commonly use.
+    m_fontBox->addItems({QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Georgia"),
+                         QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"),
+                         QStringLiteral("Verdana"), QStringLiteral("宋体"), QStringLiteral("黑体")});
+    m_sizeBox = new QComboBox(m_owner);
+    m_sizeBox->setToolTip(tr("字体大小"));
+    for (int size = 1; size <= 7; ++size)
+        m_sizeBox->addItem(QString::number(size));
+    m_sizeBox->setCurrentIndex(2);
+    m_blockBox = new QComboBox(m_owner);
+    m_blockBox->setToolTip(tr("样式"));
+    m_blockBox->setMinimumContentsLength(10);
+
+    const auto bind = [this](QComboBox *box, int tag) {
+        box->setProperty("tag", tag);
+        connect(box, &QComboBox::textActivated, this, [this, tag](const QString &text) {
+            execValue(tag, text);
+            m_edit->setFocus();
+        });
+    };
+    bind(m_blockBox, 5043);
+    bind(m_fontBox, 5044);
+    bind(m_sizeBox, 5045);
+}
+
+QMenu *TDHTMLEditOperation::colorMenu(int tag)
+{
+    auto *menu = new QMenu(m_owner);
+    for (const NamedColor &color : NamedColors()) {
+        const unsigned rgb = color.Rgb;
+        menu->addAction(ColorSwatch(rgb), tr(color.Name), this, [this, tag, rgb] {
+            SetCurrentColor(tag, rgb);
+            ExecCommand(tag);
+        });
+    }
+    menu->addAction(tr("Custom..."), this, [this, tag] {
+        const std::optional<unsigned> chosen =
+            Dialogs.ChooseColor(tag == 5046 ? CurrentForeColor : CurrentBackColor);
+        if (!chosen)
+            return;
+        SetCurrentColor(tag, *chosen);
+        ExecCommand(tag);
+    });
+    return menu;
+}
+
+void TDHTMLEditOperation::createMenus()
+{
+    m_foreColorMenu = colorMenu(5046);
+    m_backColorMenu = colorMenu(5042);
+
+    m_characterMenu = new QMenu(m_owner);
+    const auto &characters = SpecialCharacters();
+    for (int i = 0; i < int(characters.size()); ++i) {
+        QAction *entry = m_characterMenu->addAction(SpecialCharacterIcon(characters[i].Picture),
+                                                    tr(characters[i].Caption));
+        entry->setToolTip(entry->text());
+        connect(entry, &QAction::triggered, this, [this, i] { InsertCharacter(i); });
+        if (i == 2)
+            m_characterRepeat = entry; // "Copyright" until another is chosen
+    }
+
+    m_tableMenu = new QMenu(m_owner);
+    for (int tag : tableEntries) {
+        if (tag == 0)
+            m_tableMenu->addSeparator();
+        else
+            m_tableMenu->addAction(m_actions.value(tag));
+    }
+    m_tableRepeat = m_actions.value(5021);
+    for (QAction *entry : m_tableMenu->actions()) {
+        if (!entry->isSeparator())
+            connect(entry, &QAction::triggered, this, [this, entry] { repeatEntry(m_tableButton, entry); });
+    }
+}
+
+void TDHTMLEditOperation::repeatEntry(QToolButton *button, QAction *entry)
+{
+    if (button)
+        button->setDefaultAction(entry);
+    if (button == m_characterButton)
+        m_characterRepeat = entry;
+    else
+        m_tableRepeat = entry;
+}
+
+void TDHTMLEditOperation::FillToolBars(QToolBar *first, QToolBar *second, QAction *savePage,
+                                       QAction *spellCheck)
+{
+    const auto add = [this](QToolBar *bar, int tag) { bar->addAction(m_actions.value(tag)); };
+    const auto dropDown = [this](QToolBar *bar, QMenu *menu, QAction *defaultAction,
+                                 QToolButton::ToolButtonPopupMode mode) {
+        auto *button = new QToolButton(bar);
+        button->setDefaultAction(defaultAction);
+        button->setMenu(menu);
+        button->setPopupMode(mode);
+        bar->addWidget(button);
+        return button;
+    };
+    first->addAction(savePage);
+    add(first, 4106);
+    first->addAction(spellCheck);
+    add(first, 5008);
+    first->addSeparator();
+    for (int tag : {4002, 4003})
+        add(first, tag);
+    first->addSeparator();
+    for (int tag : {4200, 4201})
+        add(first, tag);
+    first->addSeparator();
+    for (int tag : {5003, 5002, 5032})
+        add(first, tag);
+    first->addSeparator();
+    for (int tag : {4107, 4108, 4114, 4102, 4103})
+        add(first, tag);
+    m_characterButton = dropDown(first, m_characterMenu, m_characterRepeat, QToolButton::MenuButtonPopup);
+    add(first, 4100);
+    m_tableButton = dropDown(first, m_tableMenu, m_tableRepeat, QToolButton::MenuButtonPopup);
+    m_tableButton->setIcon(EditorIcon(4105));
+    first->addSeparator();
+    for (int tag : {5031, 5018})
+        add(first, tag);
+
+    second->addWidget(m_fontBox);
+    second->addWidget(m_sizeBox);
+    second->addWidget(m_blockBox);
+    second->addSeparator();
+    for (int tag : {5034, 5000, 5023, 5048})
+        add(second, tag);
+    second->addSeparator();
+    for (int tag : {5025, 5024, 5026, 5030, 5051})
+        add(second, tag);
+    second->addSeparator();
+    dropDown(second, m_foreColorMenu, m_actions.value(5046), QToolButton::MenuButtonPopup);
+    dropDown(second, m_backColorMenu, m_actions.value(5042), QToolButton::MenuButtonPopup);
+}
+
+void TDHTMLEditOperation::FillMenus(QMenu *edit, QMenu *insert, QMenu *format)
+{
+    const auto add = [this](QMenu *menu, std::initializer_list<int> tags) {
+        for (int tag : tags) {
+            if (tag == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(tag));
+        }
+    };
+    add(edit, {4200, 4201, 0, 5003, 5002, 5032, 5004, 0, 5035, 5008});
+    add(insert, {4107, 4108, 4114, 0, 4102, 4103});
+    insert->addMenu(m_characterMenu)->setText(tr("特殊字符"));
+    add(insert, {0, 4100});
+    insert->addMenu(m_tableMenu)->setText(tr("表格"));
+    add(format, {5000, 5023, 5048, 5034, 0, 5025, 5024, 5026, 0, 5030, 5051, 5031, 5018, 0, 4002, 4003});
+    format->addMenu(m_foreColorMenu)->setText(tr("字体颜色"));
+    format->addMenu(m_backColorMenu)->setText(tr("字体背景色"));
+}
+
+void TDHTMLEditOperation::SetControlsEnabled(bool enabled)
+{
+    for (QAction *action : std::as_const(m_actions))
+        action->setEnabled(enabled);
+    for (QAction *entry : m_characterMenu->actions())
+        entry->setEnabled(enabled);
+    for (QWidget *box : {static_cast<QWidget *>(m_fontBox), static_cast<QWidget *>(m_sizeBox),
+                         static_cast<QWidget *>(m_blockBox)})
+        box->setEnabled(enabled);
+    if (!enabled)
+        m_findBar->hide();
+}
+
+void TDHTMLEditOperation::notYetAvailable(const QString &what)
+{
+    Dialogs.ShowInformation(tr("%1 is not available yet.").arg(what));
+}
+
+void TDHTMLEditOperation::execValue(int tag, const QString &value)
+{
+    if (value.isEmpty() || m_edit->QueryStatus(tag) < StatusEnabled)
+        return;
+    m_edit->ExecCommand(tag, 0, value);
+}
+
+void TDHTMLEditOperation::ExecCommand(int tag)
+{
+    switch (tag) {
+    case 4002:
+        m_edit->SetShowBorders(!m_edit->ShowBorders());
+        m_actions.value(4002)->setChecked(m_edit->ShowBorders());
+        return;
+    case 4003:
+        m_edit->SetShowDetails(!m_edit->ShowDetails());
+        m_actions.value(4003)->setChecked(m_edit->ShowDetails());
+        ShowBookmarkDetail();
+        return;
+    case 4100:
+        notYetAvailable(tr("The table dialog"));
+        return;
+    case 4102:
+    case 4103:
+        InsertElements(tag);
+        return;
+    case 4106:
+        notYetAvailable(tr("Editing pages in external editors"));
+        return;
+    case 4107:
+        InsertImage();
+        return;
+    case 4108:
+        InsertHyperlink();
+        return;
+    case 4109:
+        AppendRow();
+        return;
+    case 4110:
+        AppendCol();
+        return;
+    case 4114:
+        Bookmarks();
+        return;
+    case 4200:
+        Undo();
+        return;
+    case 4201:
+        Redo();
+        return;
+    case 5008:
+        m_findBar->Open(GetSelText());
+        return;
+    case 5009:
+        notYetAvailable(tr("The font dialog"));
+        return;
+    case 5042:
+        execValue(tag, ColorText(CurrentBackColor));
+        return;
+    case 5046:
+        execValue(tag, ColorText(CurrentForeColor));
+        return;
+    case 5043:
+        execValue(tag, m_blockBox->currentText());
+        return;
+    case 5044:
+        execValue(tag, m_fontBox->currentText());
+        return;
+    case 5045:
+        execValue(tag, m_sizeBox->currentText());
+        return;
+    default:
+        if (tag >= 5000 && m_edit->QueryStatus(tag) >= StatusEnabled)
+            m_edit->ExecCommand(tag, 0);
+        return;
+    }
+}
+
+void TDHTMLEditOperation::DisplayChanged()
+{
+    if (!m_edit->isEnabled() || m_edit->Busy() || m_updating)
+        return;
+    m_updating = true;
+    History.Look();
+    const bool control = SelectionIsControl();
+    for (int tag : {4102, 4103})
+        m_actions.value(tag)->setEnabled(!control);
+    for (QAction *entry : m_characterMenu->actions())
+        entry->setEnabled(!control);
+    m_actions.value(4100)->setEnabled(!control);
+
+    QList<int> tags;
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (it.key() >= 5000 && !isOwnCommand(it.key()))
+            tags << it.key();
+    }
+    tags << 5043 << 5044 << 5045;
+    const QList<int> statuses = m_edit->QueryStatuses(tags);
+    QHash<int, int> status;
+    for (qsizetype i = 0; i < tags.size(); ++i)
+        status.insert(tags.at(i), statuses.at(i));
+    for (int tag : std::as_const(tags)) {
+        if (QAction *action = m_actions.value(tag)) {
+            action->setEnabled(status.value(tag) >= StatusEnabled);
+            if (action->isCheckable())
+                action->setChecked(status.value(tag) == StatusLatched);
+        }
+    }
+    for (int tag : {4109, 4110})
+        m_actions.value(tag)->setEnabled(status.value(5021) >= StatusEnabled);
+    m_actions.value(4200)->setEnabled(History.CanUndo());
+    m_actions.value(4201)->setEnabled(History.CanRedo());
+    m_actions.value(4002)->setChecked(m_edit->ShowBorders());
+    m_actions.value(4003)->setChecked(m_edit->ShowDetails());
+
+    const QVariantList values = m_edit->ReadValues({5011, 5013, 5014});
+    const auto showBox = [&](QComboBox *box, int tag, const QString &value) {
+        const QSignalBlocker block(box);
+        const int s = status.value(tag);
+        if (s == StatusEnabled || s == StatusLatched) {
+            box->setEnabled(true);
+            const int index = box->findText(value, Qt::MatchFixedString);
+            if (box->isEditable()) {
+                box->setCurrentIndex(index);
+                box->setEditText(value);
+            } else {
+                box->setCurrentIndex(index);
+            }
+        } else {
+            box->setEnabled(s == StatusMixed);
+            box->setCurrentIndex(box == m_blockBox ? 0 : -1);
+            if (box->isEditable() && box != m_blockBox)
+                box->setEditText(QString());
+        }
+    };
+    showBox(m_blockBox, 5043, values.value(0).toString());
+    showBox(m_fontBox, 5044, values.value(1).toString());
+    const int size = values.value(2).toInt();
+    showBox(m_sizeBox, 5045, size > 1 ? QString::number(size) : QString());
+    ShowBookmarkDetail();
+    m_updating = false;
+}
+
+void TDHTMLEditOperation::DocumentComplete()
+{
+    DHTMLEditInitialized = true;
+    if (m_context.DocumentLoaded)
+        m_context.DocumentLoaded();
+    fillBlockFormats();
+    History.RestoreSelection();
+}
+
+void TDHTMLEditOperation::fillBlockFormats()
+{
+    if (m_blockBox->count() > 0)
+        return; // the names are the surface's own and never change
+    const QSignalBlocker block(m_blockBox);
+    if (m_edit->QueryStatus(5012) < StatusEnabled)
+        return;
+    m_blockBox->addItems(m_edit->ExecCommand(5012, 2).Value.toStringList());
+}
+
+void TDHTMLEditOperation::New()
+{
+    m_edit->NewDocument();
+    History.Clear();
+}
+
+void TDHTMLEditOperation::Undo()
+{
+    History.Undo();
+}
+
+void TDHTMLEditOperation::Redo()
+{
+    History.Redo();
+}
+
+void TDHTMLEditOperation::SetCurrentColor(int tag, unsigned rgb)
+{
+    if (tag == 5046)
+        CurrentForeColor = rgb;
+    else
+        CurrentBackColor = rgb;
+    if (QAction *action = m_actions.value(tag))
+        action->setIcon(ColorButtonIcon(tag, rgb));
+}
+
+void TDHTMLEditOperation::InsertCharacter(int index)
+{
+    const auto &characters = SpecialCharacters();
+    if (index < 0 || index >= int(characters.size()))
+        return;
+    InsertHTML(QString::fromUtf8(characters[index].Html));
+    repeatEntry(m_characterButton, m_characterMenu->actions().value(index));
+}
+
+void TDHTMLEditOperation::EditTable(int index)
+{
+    const QList<QAction *> entries = m_tableMenu->actions();
+    if (index >= 0 && index < entries.size() && !entries.at(index)->isSeparator())
+        entries.at(index)->trigger();
+}
+
+void TDHTMLEditOperation::InsertElements(int tag)
+{
+    InsertHTML(tag == 4102 ? QStringLiteral("<hr>") : QStringLiteral("<BR>"));
+}
+
+void TDHTMLEditOperation::InsertHTML(const QString &html)
+{
+    TextRange range = m_edit->DOM().selection().createRange();
+    if (!range)
+        return;
+    range.pasteHTML(html);
+    range.select();
+}
+
+bool TDHTMLEditOperation::SelectionIsControl()
+{
+    return !m_edit->Busy() && m_edit->SelectionType() == QLatin1String("Control");
+}
+
+QString TDHTMLEditOperation::GetSelText()
+{
+    const DomSelection selection = m_edit->DOM().selection();
+    return selection.type() == QLatin1String("Text") ? selection.createRange().text() : QString();
+}
+
+QString TDHTMLEditOperation::GetSelHTML()
+{
+    const DomSelection selection = m_edit->DOM().selection();
+    return selection.type() == QLatin1String("Text") ? selection.createRange().htmlText() : QString();
+}
+
+DomElement TDHTMLEditOperation::GetElementUnderCaret()
+{
+    const DomSelection selection = m_edit->DOM().selection();
+    const QString type = selection.type();
+    if (type == QLatin1String("Control"))
+        return selection.createControlRange().item(0);
+    TextRange range = selection.createRange();
+    if (!range)
+        return DomElement();
+    range.collapse(true);
+    if (type == QLatin1String("Text"))
+        range.moveStart(QStringLiteral("character"), 1);
+    return range.parentElement();
+}
+
+DomElement TDHTMLEditOperation::GetParent(const DomElement &start, const QString &tagName)
+{
+    if (m_edit->Busy() || !start)
+        return DomElement();
+    for (DomElement element = start.parentElement(); element; element = element.parentElement()) {
+        const QString tag = element.tagName();
+        if (tag == QLatin1String("HTML"))
+            return DomElement();
+        if (tag == tagName)
+            return element;
+    }
+    return DomElement();
+}
+
+void TDHTMLEditOperation::deleteSelectionIfAny()
+{
+    if (m_edit->QueryStatus(5003) >= StatusEnabled)
+        m_edit->ExecCommand(5004);
+}
+
+void TDHTMLEditOperation::InsertImage()
+{
+    if (m_context.CurrentStatus() == 1) {
+        Dialogs.ShowInformation(tr("此功能对未保存的主题不可用!"));
+        return;
+    }
+    const QString project = m_context.ProjectFolder();
+    const QStringList files = Dialogs.ChoosePictures(LastInsertImageDir.isEmpty() ? project : LastInsertImageDir);
+    if (files.isEmpty())
+        return;
+    const QString page = m_context.FileName();
+    const QString base = QFileInfo(page).absolutePath();
+    QStringList sources;
+    bool relative = true;
+    if (IsInsideProject(files.first(), project)) {
+        for (const QString &file : files)
+            sources << FileAddress(file, page, project);
+    } else if (Dialogs.AskYesNo(tr("您选择的图片位于项目文件夹之外.您应该将它们复制到项目文件夹或其子文件夹中.\r\n"
+                                   "是否立即复制?"))) {
+        for (const QString &file : files) {
+            const QString target = Dialogs.ChooseCopyTarget(QDir(base).filePath(QFileInfo(file).fileName()));
+            if (target.isEmpty())
+                continue;
+            if (QFileInfo(target).absoluteFilePath() != QFileInfo(file).absoluteFilePath()) {
+                QFile::remove(target);
+                if (!QFile::copy(file, target)) {
+                    Dialogs.ShowWarning(tr("Cannot copy %1 to %2.")
+                                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(target)));
+                    continue;
+                }
+            }
+            sources << MakeRelativeUrl(page, QFileInfo(target).absoluteFilePath());
+        }
+    } else {
+        relative = false;
+        for (const QString &file : files)
+            sources << QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString();
+    }
+    if (sources.isEmpty())
+        return;
+    if (relative && std::any_of(sources.cbegin(), sources.cend(), [](const QString &s) { return s.contains(u' '); }))
+        Dialogs.ShowWarning(tr("Some picture filenames have blank spaces that may cause problems when printing "
+                               "the chm file! We don't recommend you to use this kind of filename."));
+    deleteSelectionIfAny();
+    QString html;
+    for (const QString &source : std::as_const(sources))
+        html += ImageElement(source);
+    InsertHTML(html);
+    LastInsertImageDir = QFileInfo(files.first()).absolutePath();
+}
+
+void TDHTMLEditOperation::InsertHyperlink()
+{
+    const DomElement underCaret = GetElementUnderCaret();
+    DomElement link = underCaret && underCaret.tagName() == QLatin1String("A")
+        ? underCaret
+        : GetParent(underCaret, QStringLiteral("A"));
+    if (link && link.getAttribute(QStringLiteral("href")).isEmpty())
+        link = DomElement();
+    const bool picture = !link && underCaret && underCaret.tagName() == QLatin1String("IMG");
+
+    TfrmInsertHyperlink dialog(m_owner);
+    dialog.PageFile = m_context.FileName();
+    dialog.PageSaved = m_context.CurrentStatus() != 1;
+    dialog.ProjectFolder = m_context.ProjectFolder();
+    dialog.StartFolder = LastInsertImageDir;
+    dialog.ChooseTopic = m_context.ChooseTopic;
+    dialog.OwnBookmarkNames = [this] { return ListBookmarkNames(m_edit->DOM().body().innerHTML()); };
+    bool linkHoldsPicture = false;
+    if (link) {
+        QString address;
+        QString bookmark;
+        SplitUrlBookmark(link.getAttribute(QStringLiteral("href")), address, bookmark);
+        const QString inner = link.innerHTML().trimmed();
+        linkHoldsPicture = inner.startsWith(QLatin1String("<img"), Qt::CaseInsensitive)
+            && link.innerText().trimmed().isEmpty();
+        dialog.SetText(link.innerText(), !linkHoldsPicture);
+        dialog.SetAddress(address);
+        dialog.SetBookmark(bookmark);
+        dialog.SetNewWindow(link.getAttribute(QStringLiteral("target")) == QLatin1String("_blank"));
+    } else {
+        dialog.SetText(picture ? QString() : GetSelText(), !picture);
+    }
+    dialog.RefreshBookmarks();
+    if (!Dialogs.RunHyperlinkDialog(dialog))
+        return;
+
+    QString address = dialog.Address();
+    if (!dialog.Bookmark().isEmpty())
+        address += u'#' + dialog.Bookmark();
+    if (link) {
+        if (address.isEmpty()) {
+            link.setOuterHTML(link.innerHTML());
+            return;
+        }
+        link.setAttribute(QStringLiteral("href"), address);
+        if (dialog.NewWindow())
+            link.setAttribute(QStringLiteral("target"), QStringLiteral("_blank"));
+        else
+            link.removeAttribute(QStringLiteral("target"));
+        if (!linkHoldsPicture && link.innerText() != dialog.Text())
+            link.setInnerText(dialog.Text());
+        return;
+    }
+    if (address.isEmpty())
+        return;
+    if (picture) {
+        underCaret.setAttribute(QStringLiteral("border"), QStringLiteral("0"));
+        underCaret.setOuterHTML(LinkElement(address, dialog.NewWindow(), underCaret.outerHTML()));
+        return;
+    }
+    deleteSelectionIfAny();
+    InsertHTML(LinkElement(address, dialog.NewWindow(), EncodeHtmlEntities(dialog.Text())));
+}
+
+void TDHTMLEditOperation::Bookmarks()
+{
+    const DomElement underCaret = GetElementUnderCaret();
+    DomElement anchor = underCaret && underCaret.tagName() == QLatin1String("A")
+        ? underCaret
+        : GetParent(underCaret, QStringLiteral("A"));
+    const bool editing = anchor && anchor.getAttribute(QStringLiteral("href")).isEmpty();
+
+    TBookmarks dialog(m_owner);
+    dialog.setWindowTitle(editing ? tr("Change bookmark name") : tr("Insert a bookmark"));
+    dialog.SetNames(ListBookmarkNames(m_edit->DOM().body().innerHTML())
+                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    if (editing) {
+        dialog.SetName(anchor.getAttribute(QStringLiteral("name")));
+        dialog.SetEditing(true);
+    }
+    const int result = Dialogs.RunBookmarkDialog(dialog);
+    if (result == TBookmarks::Cleared && editing) {
+        anchor.setOuterHTML(anchor.innerHTML());
+    } else if (result == QDialog::Accepted) {
+        if (editing) {
+            anchor.setAttribute(QStringLiteral("name"), dialog.Name());
+        } else {
+            const QString selected = GetSelHTML();
+            deleteSelectionIfAny();
+            InsertHTML(BookmarkElement(dialog.Name(), selected));
+        }
+    }
+    ShowBookmarkDetail();
+}
+
+// Bookmarks are marked on screen by the surface's view sheet while details
+// are shown (a dotted red underline, or a red box when empty); the marks are
+// never written into the page, and the author's own styles stay untouched.
+void TDHTMLEditOperation::ShowBookmarkDetail()
+{
+    m_actions.value(4003)->setChecked(m_edit->ShowDetails());
+}
+
+DomElement TDHTMLEditOperation::tableUnderCaret()
+{
+    const DomElement underCaret = GetElementUnderCaret();
+    if (underCaret && underCaret.tagName() == QLatin1String("TABLE"))
+        return underCaret;
+    return GetParent(underCaret, QStringLiteral("TABLE"));
+}
+
+void TDHTMLEditOperation::copyCellLayout(const DomElement &from, const DomElement &to)
+{
+    for (const char *name : {"width", "height", "align", "vAlign", "bgColor"}) {
+        const QString value = from.property(QLatin1String(name)).toString();
+        if (!value.isEmpty())
+            to.setProperty(QLatin1String(name), value);
+    }
+    for (const char *name : {"rowSpan", "colSpan"}) {
+        const int span = from.property(QLatin1String(name)).toInt();
+        if (span > 1)
+            to.setProperty(QLatin1String(name), span);
+    }
+    to.setInnerHTML(QStringLiteral("&nbsp;"));
+}
+
+void TDHTMLEditOperation::AppendRow()
+{
+    const DomElement table = tableUnderCaret();
+    if (!table)
+        return;
+    const QList<DomElement> rows = table.rows();
+    const DomElement row = table.insertRow(-1);
+    if (rows.isEmpty())
+        return;
+    for (const DomElement &model : rows.last().cells())
+        copyCellLayout(model, row.insertCell(-1));
+}
+
+void TDHTMLEditOperation::AppendCol()
+{
+    const DomElement table = tableUnderCaret();
+    if (!table)
+        return;
+    for (const DomElement &row : table.rows()) {
+        const QList<DomElement> cells = row.cells();
+        const DomElement cell = row.insertCell(-1);
+        if (cells.isEmpty())
+            cell.setInnerHTML(QStringLiteral("&nbsp;"));
+        else
+            copyCellLayout(cells.last(), cell);
+    }
+}
+
+void TDHTMLEditOperation::AddToKeywords()
+{
+    const QString text = GetSelText().trimmed();
+    if (!text.isEmpty() && m_context.AddKeyword)
+        m_context.AddKeyword(text);
+}
+
+void TDHTMLEditOperation::ShowContextMenu()
+{
+    const bool available[] = {m_edit->QueryStatus(5003) >= StatusEnabled,
+                              m_edit->QueryStatus(5002) >= StatusEnabled,
+                              m_edit->QueryStatus(5032) >= StatusEnabled};
+    const QString type = m_edit->SelectionType();
+    const DomElement underCaret = GetElementUnderCaret();
+    const QString tag = underCaret ? underCaret.tagName() : QString();
+    const bool isLink = tag == QLatin1String("A");
+    const bool hasAddress = isLink && !underCaret.getAttribute(QStringLiteral("href")).isEmpty();
+    const bool keywords = type == QLatin1String("Text") && m_context.OptionsTabShown
+        && m_context.OptionsTabShown() && !GetSelText().trimmed().isEmpty();
+    bool bookmark = type != QLatin1String("Control");
+    if (!bookmark) {
+        const DomElement selected = m_edit->DOM().selection().createControlRange().item(0);
+        bookmark = selected && selected.tagName() == QLatin1String("A")
+            && selected.getAttribute(QStringLiteral("href")).isEmpty();
+    }
+    const bool inRow = underCaret && GetParent(underCaret, QStringLiteral("TR"));
+    const bool inTable = tag == QLatin1String("TABLE") || (underCaret && GetParent(underCaret, QStringLiteral("TABLE")));
+
+    m_menuTexts = {tr("Cut"), tr("Copy"), tr("Paste"), QStringLiteral("-"), tr("Set as keywords"),
+                   QStringLiteral("-"), tr("Select All"), tr("Font..."), QStringLiteral("-"),
+                   tr("Bookmark..."), tr("Hyperlink..."), tr("Image properties..."),
+                   tr("Cell properties..."), tr("Table properties..."), tr("Page properties...")};
+    const auto state = [](bool enabled) { return enabled ? 0 : 2; };
+    m_menuStates = {state(available[0]), state(available[1]), state(available[2]), 0, state(keywords),
+                    0, 0, 0, 0, state(bookmark), state(!isLink || hasAddress), state(tag == QLatin1String("IMG")),
+                    state(inRow), state(inTable), 0};
+    m_edit->SetContextMenu(m_menuTexts, m_menuStates);
+}
+
+void TDHTMLEditOperation::ContextMenuAction(int index)
+{
+    const auto runIfAvailable = [this](int command) {
+        if (m_edit->QueryStatus(command) >= StatusEnabled)
+            m_edit->ExecCommand(command);
+    };
+    switch (index) {
+    case 0: runIfAvailable(5003); break;
+    case 1: runIfAvailable(5002); break;
+    case 2: runIfAvailable(5032); break;
+    case 4: AddToKeywords(); break;
+    case 6: runIfAvailable(5035); break;
+    case 7: notYetAvailable(tr("The font dialog")); break;
+    case 9: Bookmarks(); break;
+    case 10: InsertHyperlink(); break;
+    case 11: notYetAvailable(tr("The picture dialog")); break;
+    case 12: notYetAvailable(tr("The cell dialog")); break;
+    case 13: notYetAvailable(tr("The table dialog")); break;
+    case 14: notYetAvailable(tr("The page dialog")); break;
+    default: break;
+    }
+}
+
+} // namespace Orivel

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "editor/control/domobjects.h"
+#include "editor/dialogs/hyperlinkdialog.h"
+#include "editor/history/dhtmledithistory.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace Orivel {
+
+class TBookmarks;
+class TDHTMLEdit;
+class TFindBar;
+class TfrmInsertHyperlink;
+
+// What the command layer needs from the window around the editor.
+struct EditorContext
+{
+    std::function<QString()> FileName;      // the open page's full path
+    std::function<int()> CurrentStatus;     // 1: the page was never saved
+    std::function<QString()> ProjectFolder;
+    std::function<bool()> OptionsTabShown;  // the topic is no template
+    // Appends a line to the open topic's keywords.
+    std::function<void(const QString &keyword)> AddKeyword;
+    // The window's part of a finished load.
+    std::function<void()> DocumentLoaded;
+    std::function<std::optional<ChosenTopic>(const QString &url)> ChooseTopic;
+};
+
+// The dialogs and questions of the commands. Each has a working default;
+// tests answer them instead.
+struct EditorDialogs
+{
+    std::function<void(const QString &message)> ShowInformation;
+    std::function<void(const QString &message)> ShowWarning;
+    std::function<bool(const QString &question)> AskYesNo;
+    std::function<QStringList(const QString &folder)> ChoosePictures;
+    std::function<QString(const QString &proposedFile)> ChooseCopyTarget;
+    std::function<std::optional<unsigned>(unsigned current)> ChooseColor;
+    std::function<bool(TfrmInsertHyperlink &dialog)> RunHyperlinkDialog;
+    std::function<int(TBookmarks &dialog)> RunBookmarkDialog;
+};
+
+// Binds the editor's toolbars, menus and context menu to the editing
+// surface by command number, keeps them in step with the selection, and
+// carries out the commands that take more than one call: pictures, links,
+// bookmarks, rulers and line breaks, special characters, table rows and
+// columns, colours, keywords from the selection. It owns the undo history.
+class TDHTMLEditOperation : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDHTMLEditOperation(TDHTMLEdit *edit, QWidget *owner, EditorContext context);
+    ~TDHTMLEditOperation() override;
+
+    TDHTMLEdit *DHTMLEdit() const { return m_edit; }
+    TDHTMLEditHistory History;
+    EditorDialogs Dialogs;
+
+    unsigned CurrentForeColor;
+    unsigned CurrentBackColor;
+    QString LastInsertImageDir;
+    bool DHTMLEditInitialized = false;
+
+    // The command's action; nullptr for numbers without one.
+    QAction *Action(int tag) const { return m_actions.value(tag); }
+    QComboBox *FontBox() const { return m_fontBox; }
+    QComboBox *SizeBox() const { return m_sizeBox; }
+    QComboBox *BlockFormatBox() const { return m_blockBox; }
+    TFindBar *FindBar() const { return m_findBar; }
+    QMenu *ForeColorMenu() const { return m_foreColorMenu; }
+    QMenu *BackColorMenu() const { return m_backColorMenu; }
+    QMenu *SpecialCharacterMenu() const { return m_characterMenu; }
+    QMenu *TableMenu() const { return m_tableMenu; }
+
+    // Fills the edit tab's two toolbars; savePage and spellCheck are the
+    // window's own buttons on the first.
+    void FillToolBars(QToolBar *first, QToolBar *second, QAction *savePage, QAction *spellCheck);
+    // Fills the window's menus with the editing, insert and format commands.
+    void FillMenus(QMenu *edit, QMenu *insert, QMenu *format);
+    // Greys every editor control (no page, or one the editor cannot take).
+    void SetControlsEnabled(bool enabled);
+
+    // Runs a command by number: the surface's own (5000 and above, with the
+    // colour or box value it needs) or one of the layer's.
+    void ExecCommand(int tag);
+    // After every change of content or selection: the history looks, the
+    // controls follow the selection.
+    void DisplayChanged();
+    void DocumentComplete();
+
+    // New empties the surface and forgets the history.
+    void New();
+    bool IsDirty() const { return History.CanUndo(); }
+    void Undo();
+    void Redo();
+
+    void SetCurrentColor(int tag, unsigned rgb);
+    void InsertCharacter(int index);
+    void EditTable(int index);
+    void InsertElements(int tag);
+    void InsertImage();
+    void InsertHyperlink();
+    void Bookmarks();
+    void ShowBookmarkDetail();
+    void AppendRow();
+    void AppendCol();
+    void AddToKeywords();
+
+    void InsertHTML(const QString &html);
+    bool SelectionIsControl();
+    QString GetSelText();
+    QString GetSelHTML();
+    DomElement GetElementUnderCaret();
+    DomElement GetParent(const DomElement &start, const QString &tagName);
+
+    // The context menu's items and states, and an item's action.
+    void ShowContextMenu();
+    void ContextMenuAction(int index);
+    QStringList ContextMenuTexts() const { return m_menuTexts; }
+    QList<int> ContextMenuStates() const { return m_menuStates; }
+
+private:
+    QAction *addAction(int tag, const QString &text);
+    void createActions();
+    void createBoxes();
+    void createMenus();
+    QMenu *colorMenu(int tag);
+    void repeatEntry(QToolButton *button, QAction *entry);
+    void notYetAvailable(const QString &what);
+    void execValue(int tag, const QString &value);
+    void fillBlockFormats();
+    void deleteSelectionIfAny();
+    DomElement tableUnderCaret();
+    void copyCellLayout(const DomElement &from, const DomElement &to);
+
+    TDHTMLEdit *m_edit;
+    QWidget *m_owner;
+    EditorContext m_context;
+    QHash<int, QAction *> m_actions;
+    QComboBox *m_fontBox = nullptr;
+    QComboBox *m_sizeBox = nullptr;
+    QComboBox *m_blockBox = nullptr;
+    TFindBar *m_findBar = nullptr;
+    QMenu *m_foreColorMenu = nullptr;
+    QMenu *m_backColorMenu = nullptr;
+    QMenu *m_characterMenu = nullptr;
+    QMenu *m_tableMenu = nullptr;
+    QToolButton *m_characterButton = nullptr;
+    QToolButton *m_tableButton = nullptr;
+    // The entry the special-character and table buttons repeat.
+    QAction *m_characterRepeat = nullptr;
+    QAction *m_tableRepeat = nullptr;
+    bool m_updating = false;
+    QStringList m_menuTexts;
+    QList<int> m_menuStates;
+};
+
+} // namespace Orivel

@@ -95,15 +95,96 @@ bool insideFolder(const QString &path, const QString &folder)
     return QDir::cleanPath(QDir::fromNativeSeparators(path)).startsWith(root + u'/');
 }
 
-// A field tied to another by a "same as" box: shown as its source; stored as
-// shown once the box or the source changed, else as it was.
-QString tiedValue(bool same, bool wasSame, const QString &shown, const QString &source,
-                  const QString &storedSource, const QString &stored)
+// A value the form shows as the project holds it; texts marked trimmed are
+// stored without surrounding blanks.
+template<typename T>
+struct PlainField
 {
-    if (same && wasSame && source == storedSource)
-        return stored;
-    return shown;
-}
+    T ProjectSettingsForm::*form;
+    T TOvp::*project;
+    bool trimmed = false;
+};
+
+using F = ProjectSettingsForm;
+
+const PlainField<QString> plainTexts[] = {
+    {&F::Title, &TOvp::Title, true},
+    {&F::CustomTemplate, &TOvp::CustomTemplate, true},
+    {&F::CompiledFile, &TOvp::CompiledFile, true},
+    {&F::HtmlHelpTemplate, &TOvp::HtmlHelpTemplate, true},
+    {&F::DefaultTopic, &TOvp::DefaultTopic, true},
+    {&F::WebHelpOutputFolder, &TOvp::WebHelpOutputFolder, true},
+    {&F::WebFontColor, &TOvp::WebFontColor},
+    {&F::WebBackColor, &TOvp::WebBackColor},
+    {&F::WordFile, &TOvp::WordFile, true},
+    {&F::PDFfile, &TOvp::PDFfile, true},
+    {&F::SingleHtmlOutputFolder, &TOvp::SingleHtmlOutputFolder, true},
+    {&F::SingleHtmlFilename, &TOvp::SingleHtmlFilename, true},
+};
+
+const PlainField<bool> plainFlags[] = {
+    {&F::DefaultTemplate, &TOvp::DefaultTemplate},
+    {&F::HtmlHelpTitleSame, &TOvp::HtmlHelpTitleSame},
+    {&F::WebHelpTitleSame, &TOvp::WebHelpTilteSame},
+    {&F::WebHelpTemplateSame, &TOvp::WebHelpTemplateSame},
+    {&F::WebHelpDefaultSame, &TOvp::WebHelpDefaultSame},
+    {&F::ShowIndex, &TOvp::ShowIndex},
+    {&F::StartFromRoot, &TOvp::StartFromRoot},
+    {&F::DrawLines, &TOvp::DrawLines},
+    {&F::AutoCollapse, &TOvp::AutoCollapse},
+    {&F::RealColorIcon, &TOvp::RealColorIcon},
+    {&F::WordFileTitleSame, &TOvp::WordFileTitleSame},
+    {&F::SingleHtmlSame, &TOvp::SingleHtmlSame},
+    {&F::SingleHtmlHasToc, &TOvp::SingleHtmlHasToc},
+};
+
+// Numbers; the lists among them keep the stored value when no entry of
+// their count is chosen.
+struct PlainNumber
+{
+    int ProjectSettingsForm::*form;
+    int TOvp::*project;
+    int entries; // 0: a number field
+};
+
+// The entries of WebHelpLanguageCaptions() and WebBackgroundCaptions().
+constexpr int webHelpLanguages = 12;
+constexpr int webBackgrounds = 10;
+
+const PlainNumber plainNumbers[] = {
+    {&F::NavWidth, &TOvp::NavWidth, 0},
+    {&F::HasChild, &TOvp::HasChild, TreePictureChoices},
+    {&F::NoChild, &TOvp::NoChild, TreePictureChoices},
+    {&F::WebHelpLanguage, &TOvp::WebHelpLanguage, webHelpLanguages},
+    {&F::WebBackground, &TOvp::WebBackground, webBackgrounds},
+};
+
+// The fields a "same as" box ties to another, with that source.
+struct TiedField
+{
+    bool ProjectSettingsForm::*same;
+    bool TOvp::*wasSame;
+    QString ProjectSettingsForm::*shown;
+    QString ProjectSettingsForm::*source;
+    QString TOvp::*storedSource;
+    QString TOvp::*stored;
+    bool trimmed;
+};
+
+const TiedField tiedFields[] = {
+    {&F::HtmlHelpTitleSame, &TOvp::HtmlHelpTitleSame, &F::HtmlHelpTitle, &F::Title, &TOvp::Title,
+     &TOvp::HtmlHelpTitle, true},
+    {&F::WebHelpTitleSame, &TOvp::WebHelpTilteSame, &F::WebHelpTitle, &F::Title, &TOvp::Title,
+     &TOvp::WebHelpTitle, true},
+    {&F::WordFileTitleSame, &TOvp::WordFileTitleSame, &F::WordFileTitle, &F::Title, &TOvp::Title,
+     &TOvp::WordFileTitle, false},
+    {&F::SingleHtmlSame, &TOvp::SingleHtmlSame, &F::SingleHtmlTitle, &F::Title, &TOvp::Title,
+     &TOvp::SingleHtmlTitle, true},
+    {&F::WebHelpTemplateSame, &TOvp::WebHelpTemplateSame, &F::WebHelpTemplate, &F::HtmlHelpTemplate,
+     &TOvp::HtmlHelpTemplate, &TOvp::WebHelpTemplate, true},
+    {&F::WebHelpDefaultSame, &TOvp::WebHelpDefaultSame, &F::WebHelpDefault, &F::DefaultTopic,
+     &TOvp::DefaultTopic, &TOvp::WebHelpDefault, true},
+};
 
 } // namespace
 
@@ -169,100 +250,36 @@ QString WebBackgroundPicture(const QString &programFolder, int index)
 ProjectSettingsForm ReadProjectSettings(const TOvp &project)
 {
     ProjectSettingsForm form;
-    form.Title = project.Title;
+    for (const auto &field : plainTexts)
+        form.*field.form = project.*field.project;
+    for (const auto &field : plainFlags)
+        form.*field.form = project.*field.project;
+    for (const PlainNumber &field : plainNumbers)
+        form.*field.form = project.*field.project;
+    for (const TiedField &field : tiedFields)
+        form.*field.shown = project.*field.stored;
     form.RootDir = CollapseMyDocuments(project.RootDir);
-    form.HasChild = project.HasChild;
-    form.NoChild = project.NoChild;
     form.EncodingEntries = EditorEncodingEntries();
     form.Encoding = chooseCharset(form.EncodingEntries, project.Encoding);
-    form.DefaultTemplate = project.DefaultTemplate;
-    form.CustomTemplate = project.CustomTemplate;
-
-    form.CompiledFile = project.CompiledFile;
-    form.HtmlHelpTitle = project.HtmlHelpTitle;
-    form.HtmlHelpTitleSame = project.HtmlHelpTitleSame;
-    form.HtmlHelpTemplate = project.HtmlHelpTemplate;
-    form.DefaultTopic = project.DefaultTopic;
     form.Language = Languages().GetIndexById(project.Language);
     form.PageCharsetEntries = PageCharsetEntries();
     form.PageCharset = chooseCharset(form.PageCharsetEntries, project.HtmlHelpOutputEncoding);
-
-    form.WebHelpOutputFolder = project.WebHelpOutputFolder;
-    form.WebHelpTitle = project.WebHelpTitle;
-    form.WebHelpTitleSame = project.WebHelpTilteSame;
-    form.WebHelpTemplate = project.WebHelpTemplate;
-    form.WebHelpTemplateSame = project.WebHelpTemplateSame;
-    form.WebHelpDefault = project.WebHelpDefault;
-    form.WebHelpDefaultSame = project.WebHelpDefaultSame;
-    form.WebHelpLanguage = project.WebHelpLanguage;
-    form.ShowIndex = project.ShowIndex;
-    form.StartFromRoot = project.StartFromRoot;
-    form.DrawLines = project.DrawLines;
-    form.AutoCollapse = project.AutoCollapse;
-    form.RealColorIcon = project.RealColorIcon;
-    form.NavWidth = project.NavWidth;
-    form.WebFontColor = project.WebFontColor;
-    form.WebBackColor = project.WebBackColor;
-    form.WebBackground = project.WebBackground;
-
-    const TDocPDFSettings &doc = project.DocSetting;
-    form.WordFile = project.WordFile;
-    form.WordFileTitle = project.WordFileTitle;
-    form.WordFileTitleSame = project.WordFileTitleSame;
-    form.Paper = WordSizeToPaperIndex(doc.PaperSize);
-    form.Height = doc.Height;
-    form.Width = doc.Width;
-    form.Top = doc.Top;
-    form.Bottom = doc.Bottom;
-    form.Left = doc.Left;
-    form.Right = doc.Right;
-    form.Cover = doc.Cover;
-    form.Header = doc.Header;
-    form.Footer = doc.Footer;
-    form.Toc = doc.Toc;
-    form.ShowLevel = doc.ShowLevel;
-    form.TOCCaption = doc.TOCCaption;
-    form.TitleNumber = doc.TitleNumber;
-    form.AddHint = doc.AddHint;
-    form.HintFormat = doc.HintFormat;
-    form.StartNewPage = doc.StartNewPage;
-    form.Discard = doc.Discard;
-    form.Addenda = doc.Addenda;
-    form.PDFfile = project.PDFfile;
-    form.Panes = doc.Panes;
-    form.Magnification = doc.Magnification;
-    form.PageLayout = doc.PageLayout;
-
-    form.SingleHtmlOutputFolder = project.SingleHtmlOutputFolder;
-    form.SingleHtmlTitle = project.SingleHtmlTitle;
-    form.SingleHtmlSame = project.SingleHtmlSame;
-    form.SingleHtmlFilename = project.SingleHtmlFilename;
-    form.SingleHtmlHasToc = project.SingleHtmlHasToc;
-
+    form.Doc.Assign(project.DocSetting);
+    form.Paper = WordSizeToPaperIndex(project.DocSetting.PaperSize);
     form.CHMProject.Assign(project.CHMSetting);
-    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level)
-        form.HeadingFonts[level - 1] = doc.HeadingFont(level);
     ApplyTiedFields(form);
     return form;
 }
 
 void ApplyTiedFields(ProjectSettingsForm &form)
 {
-    if (form.HtmlHelpTitleSame)
-        form.HtmlHelpTitle = form.Title;
-    if (form.WebHelpTitleSame)
-        form.WebHelpTitle = form.Title;
-    if (form.WordFileTitleSame)
-        form.WordFileTitle = form.Title;
-    if (form.SingleHtmlSame)
-        form.SingleHtmlTitle = form.Title;
-    if (form.WebHelpTemplateSame)
-        form.WebHelpTemplate = form.HtmlHelpTemplate;
-    if (form.WebHelpDefaultSame)
-        form.WebHelpDefault = form.DefaultTopic;
+    for (const TiedField &field : tiedFields) {
+        if (form.*field.same)
+            form.*field.shown = form.*field.source;
+    }
     if (form.Paper != CustomPaper) {
-        form.Height = 0;
-        form.Width = 0;
+        form.Doc.Height = 0;
+        form.Doc.Width = 0;
     }
 }
 
@@ -325,99 +342,45 @@ void StoreProjectSettings(const ProjectSettingsForm &shown, TOvp &project)
 {
     ProjectSettingsForm form = shown;
     ApplyTiedFields(form);
-    const QString title = form.Title.trimmed();
-    const auto tiedTitle = [&](bool same, bool wasSame, const QString &field, const QString &stored) {
-        return tiedValue(same, wasSame, field, form.Title, project.Title, stored);
-    };
-    project.HtmlHelpTitle = tiedTitle(form.HtmlHelpTitleSame, project.HtmlHelpTitleSame,
-                                      form.HtmlHelpTitle.trimmed(), project.HtmlHelpTitle);
-    project.WebHelpTitle = tiedTitle(form.WebHelpTitleSame, project.WebHelpTilteSame,
-                                     form.WebHelpTitle.trimmed(), project.WebHelpTitle);
-    project.WordFileTitle = tiedTitle(form.WordFileTitleSame, project.WordFileTitleSame,
-                                      form.WordFileTitle, project.WordFileTitle);
-    project.SingleHtmlTitle = tiedTitle(form.SingleHtmlSame, project.SingleHtmlSame,
-                                        form.SingleHtmlTitle.trimmed(), project.SingleHtmlTitle);
-    project.WebHelpTemplate = tiedValue(form.WebHelpTemplateSame, project.WebHelpTemplateSame,
-                                        form.WebHelpTemplate.trimmed(), form.HtmlHelpTemplate,
-                                        project.HtmlHelpTemplate, project.WebHelpTemplate);
-    project.WebHelpDefault = tiedValue(form.WebHelpDefaultSame, project.WebHelpDefaultSame,
-                                       form.WebHelpDefault.trimmed(), form.DefaultTopic,
-                                       project.DefaultTopic, project.WebHelpDefault);
-    project.HtmlHelpTitleSame = form.HtmlHelpTitleSame;
-    project.WebHelpTilteSame = form.WebHelpTitleSame;
-    project.WordFileTitleSame = form.WordFileTitleSame;
-    project.SingleHtmlSame = form.SingleHtmlSame;
-    project.WebHelpTemplateSame = form.WebHelpTemplateSame;
-    project.WebHelpDefaultSame = form.WebHelpDefaultSame;
-
-    project.Title = title;
+    // A tied field is stored as shown once its box or its source changed,
+    // else as it was; decided before the sources are stored.
+    for (const TiedField &field : tiedFields) {
+        const bool untouched = form.*field.same && project.*field.wasSame
+                               && form.*field.source == project.*field.storedSource;
+        if (!untouched)
+            project.*field.stored = field.trimmed ? (form.*field.shown).trimmed() : form.*field.shown;
+    }
+    for (const auto &field : plainTexts)
+        project.*field.project = field.trimmed ? (form.*field.form).trimmed() : form.*field.form;
+    for (const auto &field : plainFlags)
+        project.*field.project = form.*field.form;
+    for (const PlainNumber &field : plainNumbers)
+        project.*field.project = field.entries == 0 ? form.*field.form
+                                                    : chosenOr(form.*field.form, field.entries, project.*field.project);
     project.RootDir = withTrailingSeparator(rootFolderOf(form, project));
-    project.HasChild = chosenOr(form.HasChild, TreePictureChoices, project.HasChild);
-    project.NoChild = chosenOr(form.NoChild, TreePictureChoices, project.NoChild);
     project.Encoding = charsetAt(form.EncodingEntries, form.Encoding);
-    project.DefaultTemplate = form.DefaultTemplate;
-    project.CustomTemplate = form.CustomTemplate.trimmed();
-
-    project.CompiledFile = form.CompiledFile.trimmed();
-    project.HtmlHelpTemplate = form.HtmlHelpTemplate.trimmed();
-    project.DefaultTopic = form.DefaultTopic.trimmed();
     project.Language = form.Language >= 0 && form.Language < Languages().GetCount()
                            ? Languages().GetItem(form.Language).Id
                            : QString();
     project.HtmlHelpOutputEncoding = charsetAt(form.PageCharsetEntries, form.PageCharset);
 
-    project.WebHelpOutputFolder = form.WebHelpOutputFolder.trimmed();
-    project.WebHelpLanguage = chosenOr(form.WebHelpLanguage, int(WebHelpLanguageCaptions().size()),
-                                       project.WebHelpLanguage);
-    project.ShowIndex = form.ShowIndex;
-    project.StartFromRoot = form.StartFromRoot;
-    project.DrawLines = form.DrawLines;
-    project.AutoCollapse = form.AutoCollapse;
-    project.RealColorIcon = form.RealColorIcon;
-    project.NavWidth = form.NavWidth;
-    project.WebFontColor = form.WebFontColor;
-    project.WebBackColor = form.WebBackColor;
-    project.WebBackground = chosenOr(form.WebBackground, int(WebBackgroundCaptions().size()),
-                                     project.WebBackground);
-
-    TDocPDFSettings &doc = project.DocSetting;
-    project.WordFile = form.WordFile.trimmed();
-    const int paper = chosenOr(form.Paper, int(PaperCaptions().size()), WordSizeToPaperIndex(doc.PaperSize));
+    const TDocPDFSettings &stored = project.DocSetting;
+    TDocPDFSettings &doc = form.Doc;
+    const int storedPaper = WordSizeToPaperIndex(stored.PaperSize);
+    const int paper = chosenOr(form.Paper, int(PaperCaptions().size()), storedPaper);
     // A standard paper has no size of its own; an untouched one keeps the
     // stored numbers, which only the custom size reads.
-    if (paper == CustomPaper || paper != WordSizeToPaperIndex(doc.PaperSize)) {
-        doc.Height = form.Height;
-        doc.Width = form.Width;
+    if (paper != CustomPaper && paper == storedPaper) {
+        doc.Height = stored.Height;
+        doc.Width = stored.Width;
     }
     doc.PaperSize = PaperIndexToWordSize(paper);
-    doc.Top = form.Top;
-    doc.Bottom = form.Bottom;
-    doc.Left = form.Left;
-    doc.Right = form.Right;
-    doc.Cover = form.Cover;
-    doc.Header = form.Header;
-    doc.Footer = form.Footer;
-    doc.Toc = form.Toc;
-    doc.ShowLevel = form.ShowLevel;
-    doc.TOCCaption = form.TOCCaption;
-    doc.TitleNumber = form.TitleNumber;
-    doc.AddHint = form.AddHint;
-    doc.HintFormat = form.HintFormat;
-    doc.StartNewPage = chosenOr(form.StartNewPage, int(StartNewPageCaptions().size()), doc.StartNewPage);
-    doc.Discard = form.Discard;
-    doc.Addenda = form.Addenda;
-    project.PDFfile = form.PDFfile.trimmed();
-    doc.Panes = chosenOr(form.Panes, int(PanesCaptions().size()), doc.Panes);
-    doc.Magnification = chosenOr(form.Magnification, int(MagnificationCaptions().size()), doc.Magnification);
-    doc.PageLayout = chosenOr(form.PageLayout, int(PageLayoutCaptions().size()), doc.PageLayout);
-
-    project.SingleHtmlOutputFolder = form.SingleHtmlOutputFolder.trimmed();
-    project.SingleHtmlFilename = form.SingleHtmlFilename.trimmed();
-    project.SingleHtmlHasToc = form.SingleHtmlHasToc;
-
+    doc.StartNewPage = chosenOr(doc.StartNewPage, int(StartNewPageCaptions().size()), stored.StartNewPage);
+    doc.Panes = chosenOr(doc.Panes, int(PanesCaptions().size()), stored.Panes);
+    doc.Magnification = chosenOr(doc.Magnification, int(MagnificationCaptions().size()), stored.Magnification);
+    doc.PageLayout = chosenOr(doc.PageLayout, int(PageLayoutCaptions().size()), stored.PageLayout);
+    project.DocSetting.Assign(doc);
     project.CHMSetting.Assign(form.CHMProject);
-    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level)
-        doc.HeadingFont(level) = form.HeadingFonts[level - 1];
     project.ProjectChanged = true;
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 namespace Orivel {
@@ -56,43 +55,22 @@ struct ProjectSettingsForm
     QString WebFontColor;
     QString WebBackColor;
     int WebBackground = 0;
-    // "Word 文档"
+    // "Word 文档" and "PDF 文档": the export settings as edited, but for the
+    // paper, which is the list entry Paper until the form is stored.
     QString WordFile;
     QString WordFileTitle;
     bool WordFileTitleSame = true;
     int Paper = 0; // an entry of PaperCaptions()
-    int Height = 0;
-    int Width = 0;
-    int Top = 0;
-    int Bottom = 0;
-    int Left = 0;
-    int Right = 0;
-    bool Cover = true;
-    bool Header = true;
-    bool Footer = true;
-    bool Toc = true;
-    int ShowLevel = 1;
-    QString TOCCaption;
-    bool TitleNumber = true;
-    bool AddHint = false;
-    QString HintFormat;
-    int StartNewPage = 0;
-    bool Discard = false;
-    QString Addenda;
-    // "PDF 文档"
     QString PDFfile;
-    int Panes = 0;
-    int Magnification = 0;
-    int PageLayout = 0;
+    TDocPDFSettings Doc;
     // "单文件 HTML"
     QString SingleHtmlOutputFolder;
     QString SingleHtmlTitle;
     bool SingleHtmlSame = true;
     QString SingleHtmlFilename;
     bool SingleHtmlHasToc = false;
-    // Working copies, edited by the designer and the heading-styles dialog.
+    // The viewer settings the designer and the language choice edit.
     TCHMProject CHMProject;
-    std::array<TDocFont, TDocPDFSettings::HeadingCount> HeadingFonts;
 };
 
 // The index of each page of the dialog; the build dialog opens it on one.

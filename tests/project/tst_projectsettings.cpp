@@ -181,8 +181,8 @@ TEST_F(ProjectSettings, PaperSizeDecidesHeightAndWidth)
     for (const auto &c : cases) {
         ProjectSettingsForm form = ReadProjectSettings(project);
         form.Paper = c.paper;
-        form.Height = c.height;
-        form.Width = c.width;
+        form.Doc.Height = c.height;
+        form.Doc.Width = c.width;
         StoreProjectSettings(form, project);
         EXPECT_EQ(project.DocSetting.PaperSize, c.wordSize) << c.paper;
         EXPECT_EQ(project.DocSetting.Height, c.storedHeight) << c.paper;
@@ -198,7 +198,7 @@ TEST_F(ProjectSettings, ListsWithoutAChoiceKeepTheStoredValue)
     ProjectSettingsForm form = ReadProjectSettings(project);
     form.HasChild = -1;
     form.WebHelpLanguage = -1;
-    form.Magnification = -1;
+    form.Doc.Magnification = -1;
     form.NoChild = 5;
     StoreProjectSettings(form, project);
     EXPECT_EQ(project.HasChild, 50);

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,15 +26,31 @@ namespace Orivel {
 
 namespace {
 
+// A value of the form, also one inside its export settings.
+template<typename Value>
+using Field = std::function<Value &(ProjectSettingsForm &)>;
+
+template<typename Value>
+Field<Value> at(Value ProjectSettingsForm::*member)
+{
+    return [member](ProjectSettingsForm &form) -> Value & { return form.*member; };
+}
+
+template<typename Value>
+Field<Value> doc(Value TDocPDFSettings::*member)
+{
+    return [member](ProjectSettingsForm &form) -> Value & { return form.Doc.*member; };
+}
+
 template<typename Control, typename Value>
-using Binding = std::pair<Control *, Value ProjectSettingsForm::*>;
+using Binding = std::pair<Control *, Field<Value>>;
 
 // One radio pair: the first chosen means true.
 struct RadioBinding
 {
     QRadioButton *yes;
     QRadioButton *no;
-    bool ProjectSettingsForm::*field;
+    Field<bool> field;
 };
 
 } // namespace
@@ -52,67 +69,68 @@ struct SettingsBindings
     explicit SettingsBindings(const Ui::TfrmSettings &ui)
     {
         using F = ProjectSettingsForm;
-        texts = {{ui.edtTitle, &F::Title},
-                 {ui.edtRootDir, &F::RootDir},
-                 {ui.edtCustomTemplate, &F::CustomTemplate},
-                 {ui.edtCompiledFile, &F::CompiledFile},
-                 {ui.edtHtmlHelpTitle, &F::HtmlHelpTitle},
-                 {ui.edtHtmlHelpTemplate, &F::HtmlHelpTemplate},
-                 {ui.edtDefaultTopic, &F::DefaultTopic},
-                 {ui.edtWebHelpOutputFolder, &F::WebHelpOutputFolder},
-                 {ui.edtWebHelpTitle, &F::WebHelpTitle},
-                 {ui.edtWebHelpTemplate, &F::WebHelpTemplate},
-                 {ui.edtWebHelpDefault, &F::WebHelpDefault},
-                 {ui.edtWordFile, &F::WordFile},
-                 {ui.edtWordFileTitle, &F::WordFileTitle},
-                 {ui.edtTOCCaption, &F::TOCCaption},
-                 {ui.edtHintFormat, &F::HintFormat},
-                 {ui.edtAddenda, &F::Addenda},
-                 {ui.edtPDFfile, &F::PDFfile},
-                 {ui.edtSingleHtmlOutputFolder, &F::SingleHtmlOutputFolder},
-                 {ui.edtSingleHtmlTitle, &F::SingleHtmlTitle},
-                 {ui.edtSingleHtmlFilename, &F::SingleHtmlFilename}};
-        flags = {{ui.cbHtmlHelpTitleSame, &F::HtmlHelpTitleSame},
-                 {ui.cbWebHelpTitleSame, &F::WebHelpTitleSame},
-                 {ui.cbWebHelpTemplateSame, &F::WebHelpTemplateSame},
-                 {ui.cbWebHelpDefaultSame, &F::WebHelpDefaultSame},
-                 {ui.cbShowIndex, &F::ShowIndex},
-                 {ui.cbStartFromRoot, &F::StartFromRoot},
-                 {ui.cbDrawLines, &F::DrawLines},
-                 {ui.cbAutoCollapse, &F::AutoCollapse},
-                 {ui.cbRealColorIcon, &F::RealColorIcon},
-                 {ui.cbWordFileTitleSame, &F::WordFileTitleSame},
-                 {ui.cbCover, &F::Cover},
-                 {ui.cbHeader, &F::Header},
-                 {ui.cbFooter, &F::Footer},
-                 {ui.cbToc, &F::Toc},
-                 {ui.cbTitleNumber, &F::TitleNumber},
-                 {ui.cbAddHint, &F::AddHint},
-                 {ui.cbSingleHtmlSame, &F::SingleHtmlSame},
-                 {ui.cbSingleHtmlHasToc, &F::SingleHtmlHasToc}};
-        radios = {{ui.rbDefaultTemplate, ui.rbCustomTemplate, &F::DefaultTemplate},
-                  {ui.rbDiscard, ui.rbAddenda, &F::Discard}};
-        lists = {{ui.cbHasChild, &F::HasChild},
-                 {ui.cbNoChild, &F::NoChild},
-                 {ui.cbEncoding, &F::Encoding},
-                 {ui.cbLanguage, &F::Language},
-                 {ui.cbPageCharset, &F::PageCharset},
-                 {ui.cbWebHelpLanguage, &F::WebHelpLanguage},
-                 {ui.cbWebBackground, &F::WebBackground},
-                 {ui.cbPaperSize, &F::Paper},
-                 {ui.cbStartNewPage, &F::StartNewPage},
-                 {ui.cbPanes, &F::Panes},
-                 {ui.cbMagnification, &F::Magnification},
-                 {ui.cbPageLayout, &F::PageLayout}};
-        numbers = {{ui.seNavWidth, &F::NavWidth},
-                   {ui.seHeight, &F::Height},
-                   {ui.seWidth, &F::Width},
-                   {ui.seTop, &F::Top},
-                   {ui.seBottom, &F::Bottom},
-                   {ui.seLeft, &F::Left},
-                   {ui.seRight, &F::Right},
-                   {ui.seShowLevel, &F::ShowLevel}};
-        colors = {{ui.scWebFontColor, &F::WebFontColor}, {ui.scWebBackColor, &F::WebBackColor}};
+        using D = TDocPDFSettings;
+        texts = {{ui.edtTitle, at(&F::Title)},
+                 {ui.edtRootDir, at(&F::RootDir)},
+                 {ui.edtCustomTemplate, at(&F::CustomTemplate)},
+                 {ui.edtCompiledFile, at(&F::CompiledFile)},
+                 {ui.edtHtmlHelpTitle, at(&F::HtmlHelpTitle)},
+                 {ui.edtHtmlHelpTemplate, at(&F::HtmlHelpTemplate)},
+                 {ui.edtDefaultTopic, at(&F::DefaultTopic)},
+                 {ui.edtWebHelpOutputFolder, at(&F::WebHelpOutputFolder)},
+                 {ui.edtWebHelpTitle, at(&F::WebHelpTitle)},
+                 {ui.edtWebHelpTemplate, at(&F::WebHelpTemplate)},
+                 {ui.edtWebHelpDefault, at(&F::WebHelpDefault)},
+                 {ui.edtWordFile, at(&F::WordFile)},
+                 {ui.edtWordFileTitle, at(&F::WordFileTitle)},
+                 {ui.edtTOCCaption, doc(&D::TOCCaption)},
+                 {ui.edtHintFormat, doc(&D::HintFormat)},
+                 {ui.edtAddenda, doc(&D::Addenda)},
+                 {ui.edtPDFfile, at(&F::PDFfile)},
+                 {ui.edtSingleHtmlOutputFolder, at(&F::SingleHtmlOutputFolder)},
+                 {ui.edtSingleHtmlTitle, at(&F::SingleHtmlTitle)},
+                 {ui.edtSingleHtmlFilename, at(&F::SingleHtmlFilename)}};
+        flags = {{ui.cbHtmlHelpTitleSame, at(&F::HtmlHelpTitleSame)},
+                 {ui.cbWebHelpTitleSame, at(&F::WebHelpTitleSame)},
+                 {ui.cbWebHelpTemplateSame, at(&F::WebHelpTemplateSame)},
+                 {ui.cbWebHelpDefaultSame, at(&F::WebHelpDefaultSame)},
+                 {ui.cbShowIndex, at(&F::ShowIndex)},
+                 {ui.cbStartFromRoot, at(&F::StartFromRoot)},
+                 {ui.cbDrawLines, at(&F::DrawLines)},
+                 {ui.cbAutoCollapse, at(&F::AutoCollapse)},
+                 {ui.cbRealColorIcon, at(&F::RealColorIcon)},
+                 {ui.cbWordFileTitleSame, at(&F::WordFileTitleSame)},
+                 {ui.cbCover, doc(&D::Cover)},
+                 {ui.cbHeader, doc(&D::Header)},
+                 {ui.cbFooter, doc(&D::Footer)},
+                 {ui.cbToc, doc(&D::Toc)},
+                 {ui.cbTitleNumber, doc(&D::TitleNumber)},
+                 {ui.cbAddHint, doc(&D::AddHint)},
+                 {ui.cbSingleHtmlSame, at(&F::SingleHtmlSame)},
+                 {ui.cbSingleHtmlHasToc, at(&F::SingleHtmlHasToc)}};
+        radios = {{ui.rbDefaultTemplate, ui.rbCustomTemplate, at(&F::DefaultTemplate)},
+                  {ui.rbDiscard, ui.rbAddenda, doc(&D::Discard)}};
+        lists = {{ui.cbHasChild, at(&F::HasChild)},
+                 {ui.cbNoChild, at(&F::NoChild)},
+                 {ui.cbEncoding, at(&F::Encoding)},
+                 {ui.cbLanguage, at(&F::Language)},
+                 {ui.cbPageCharset, at(&F::PageCharset)},
+                 {ui.cbWebHelpLanguage, at(&F::WebHelpLanguage)},
+                 {ui.cbWebBackground, at(&F::WebBackground)},
+                 {ui.cbPaperSize, at(&F::Paper)},
+                 {ui.cbStartNewPage, doc(&D::StartNewPage)},
+                 {ui.cbPanes, doc(&D::Panes)},
+                 {ui.cbMagnification, doc(&D::Magnification)},
+                 {ui.cbPageLayout, doc(&D::PageLayout)}};
+        numbers = {{ui.seNavWidth, at(&F::NavWidth)},
+                   {ui.seHeight, doc(&D::Height)},
+                   {ui.seWidth, doc(&D::Width)},
+                   {ui.seTop, doc(&D::Top)},
+                   {ui.seBottom, doc(&D::Bottom)},
+                   {ui.seLeft, doc(&D::Left)},
+                   {ui.seRight, doc(&D::Right)},
+                   {ui.seShowLevel, doc(&D::ShowLevel)}};
+        colors = {{ui.scWebFontColor, at(&F::WebFontColor)}, {ui.scWebBackColor, at(&F::WebBackColor)}};
     }
 };
 
@@ -191,21 +209,21 @@ void TfrmSettings::fillLists()
     ui->cbPageLayout->addItems(PageLayoutCaptions());
 }
 
-void TfrmSettings::loadControls(const ProjectSettingsForm &form)
+void TfrmSettings::loadControls(ProjectSettingsForm form)
 {
     const SettingsBindings bind(*ui);
     for (const auto &[edit, field] : bind.texts)
-        edit->setText(form.*field);
+        edit->setText(field(form));
     for (const auto &[box, field] : bind.flags)
-        box->setChecked(form.*field);
+        box->setChecked(field(form));
     for (const RadioBinding &radio : bind.radios)
-        (form.*radio.field ? radio.yes : radio.no)->setChecked(true);
+        (radio.field(form) ? radio.yes : radio.no)->setChecked(true);
     for (const auto &[list, field] : bind.lists)
-        list->setCurrentIndex(form.*field);
+        list->setCurrentIndex(field(form));
     for (const auto &[number, field] : bind.numbers)
-        number->setValue(form.*field);
+        number->setValue(field(form));
     for (const auto &[selector, field] : bind.colors)
-        selector->SetColorText(form.*field);
+        selector->SetColorText(field(form));
 }
 
 ProjectSettingsForm TfrmSettings::Form() const
@@ -213,17 +231,17 @@ ProjectSettingsForm TfrmSettings::Form() const
     ProjectSettingsForm form = m_form;
     const SettingsBindings bind(*ui);
     for (const auto &[edit, field] : bind.texts)
-        form.*field = edit->text();
+        field(form) = edit->text();
     for (const auto &[box, field] : bind.flags)
-        form.*field = box->isChecked();
+        field(form) = box->isChecked();
     for (const RadioBinding &radio : bind.radios)
-        form.*radio.field = radio.yes->isChecked();
+        radio.field(form) = radio.yes->isChecked();
     for (const auto &[list, field] : bind.lists)
-        form.*field = list->currentIndex();
+        field(form) = list->currentIndex();
     for (const auto &[number, field] : bind.numbers)
-        form.*field = number->value();
+        field(form) = number->value();
     for (const auto &[selector, field] : bind.colors)
-        form.*field = selector->ColorText();
+        field(form) = selector->ColorText();
     return form;
 }
 
@@ -301,14 +319,14 @@ void TfrmSettings::synchronise()
         if (!customPaper)
             size->setValue(0);
     }
-    const bool hint = ui->cbAddHint->isEnabled() && tied.AddHint;
+    const bool hint = ui->cbAddHint->isEnabled() && tied.Doc.AddHint;
     ui->lblHintFormat->setEnabled(hint);
     ui->edtHintFormat->setEnabled(hint);
     for (QWidget *w : {static_cast<QWidget *>(ui->lblShowLevel), static_cast<QWidget *>(ui->seShowLevel),
                        static_cast<QWidget *>(ui->lblTOCCaption), static_cast<QWidget *>(ui->edtTOCCaption)})
-        w->setEnabled(tied.Toc);
-    ui->lblAddenda->setEnabled(!tied.Discard);
-    ui->edtAddenda->setEnabled(!tied.Discard);
+        w->setEnabled(tied.Doc.Toc);
+    ui->lblAddenda->setEnabled(!tied.Doc.Discard);
+    ui->edtAddenda->setEnabled(!tied.Doc.Discard);
 }
 
 void TfrmSettings::languageChosen(int row)
@@ -399,9 +417,17 @@ void TfrmSettings::openDesigner()
 
 void TfrmSettings::openHeadings()
 {
-    TfrmHeadings headings(m_form.HeadingFonts, this);
-    if (RunDialog(headings) == QDialog::Accepted)
-        m_form.HeadingFonts = headings.HeadingFonts();
+    // The heading fonts are the one part of the export settings without a
+    // control here; the form keeps them.
+    TfrmHeadings::Fonts fonts;
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level)
+        fonts[level - 1] = m_form.Doc.HeadingFont(level);
+    TfrmHeadings headings(fonts, this);
+    if (RunDialog(headings) != QDialog::Accepted)
+        return;
+    fonts = headings.HeadingFonts();
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level)
+        m_form.Doc.HeadingFont(level) = fonts[level - 1];
 }
 
 void TfrmSettings::accept()

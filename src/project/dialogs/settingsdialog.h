@@ -64,7 +64,7 @@ public:
 
 private:
     void fillLists();
-    void loadControls(const ProjectSettingsForm &form);
+    void loadControls(ProjectSettingsForm form);
     void connectRules();
     void synchronise();
     void languageChosen(int row);
@@ -81,7 +81,8 @@ private:
     std::unique_ptr<Ui::TfrmSettings> ui;
     TOvp &m_project;
     QString m_programFolder;
-    // The entry lists and the working copies the controls do not hold.
+    // The entry lists, the viewer settings and the heading fonts, which the
+    // controls do not hold.
     ProjectSettingsForm m_form;
 };
 

@@ -431,6 +431,11 @@ void TfrmMain::onCurrentChanged()
     const TreeCommandState state = TreeCommandsFor(m_ovp);
     const TopicNode *current = CurrentNode(m_ovp);
     const bool single = current && !current->data.isSectionRoot() && !state.multiSelection;
+    // A changed page keeps its topic's fields until the author answered
+    // whether to save it (the page follows the selection afterwards).
+    const TopicPage &page = m_pane->Page();
+    if (page.Node() && page.Node() != current && page.IsPageDirty())
+        return;
     m_topicBar->ShowNode(single ? current : nullptr);
     m_topicBar->SetFieldsEnabled(!m_ovp.IsClosed && current && !current->data.isSectionRoot(),
                                  !m_ovp.IsClosed && single);

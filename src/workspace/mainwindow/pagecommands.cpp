@@ -130,6 +130,14 @@ void TfrmMain::createPagePane()
     treeAction("actUseTemplate", tr("使用此模板"), &TfrmMain::UseThisTemplate);
     treeAction("actNoTemplate", tr("不使用任何模板"), &TfrmMain::UseNoTemplate);
 
+    // Coming back from another program; the window's own activation is
+    // watched too (changeEvent), since a window system without a window
+    // manager may report only one of them.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            QTimer::singleShot(0, this, &TfrmMain::CheckPageChangedOnDisk);
+    });
+
     m_monitor = new QTimer(this);
     m_monitor->setInterval(100);
     connect(m_monitor, &QTimer::timeout, this, &TfrmMain::MonitorUpdate);

@@ -1,6 +1,7 @@
 #include "workspace/mainwindow/pagepane.h"
 
 #include "editor/commands/dhtmleditoperation.h"
+#include "editor/commands/editoricons.h"
 #include "editor/commands/editormarkup.h"
 #include "editor/commands/findbar.h"
 #include "editor/control/dhtmledit.h"
@@ -126,7 +127,7 @@ QWidget *PagePane::createEditTab(EditorContext context)
     m_edit = new TDHTMLEdit;
     m_edit->setObjectName(QStringLiteral("DHTMLEdit"));
     m_operation = std::make_unique<TDHTMLEditOperation>(m_edit, this, std::move(context));
-    auto *spellCheck = new QAction(tr("检查文档"), this);
+    auto *spellCheck = new QAction(SpellCheckIcon(), tr("检查文档"), this);
     spellCheck->setToolTip(tr("拼写检查"));
     connect(spellCheck, &QAction::triggered, this, &PagePane::spellCheckRequested);
     QToolBar *first = toolBar(tab);

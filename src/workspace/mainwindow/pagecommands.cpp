@@ -262,26 +262,25 @@ void TfrmMain::ApplyUrlText(const QString &text)
 
 void TfrmMain::LinkToBlankPage()
 {
-    TopicPage &page = m_pane->Page();
-    const TopicNode *node = page.Node();
-    if (!node)
-        return;
-    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(tr("Are you sure to link to a blank page?")))
-        return;
-    if (page.ConfirmLeave())
-        relink(TLeftTreeData::NewPage, QString());
+    relinkAfterAsking(TLeftTreeData::NewPage, tr("Are you sure to link to a blank page?"));
 }
 
 void TfrmMain::LinkToNothing()
+{
+    relinkAfterAsking(TLeftTreeData::NoPage, tr("Are you sure to make this topic no-link?"));
+}
+
+// A topic with a page file asks before it lets go of it.
+void TfrmMain::relinkAfterAsking(int status, const QString &question)
 {
     TopicPage &page = m_pane->Page();
     const TopicNode *node = page.Node();
     if (!node)
         return;
-    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(tr("Are you sure to make this topic no-link?")))
+    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(question))
         return;
     if (page.ConfirmLeave())
-        relink(TLeftTreeData::NoPage, QString());
+        relink(status, QString());
 }
 
 void TfrmMain::LinkToExistingPage()

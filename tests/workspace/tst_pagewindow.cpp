@@ -11,6 +11,7 @@
 #include "text/htmlparts.h"
 #include "text/textfiles.h"
 #include "workspace/dialogs/addtopicdialog.h"
+#include "workspace/dialogs/applytemplatedialog.h"
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/pagepane.h"
 #include "workspace/mainwindow/topicbar.h"
@@ -286,4 +287,47 @@ TEST_F(PageWindowTest, CtrlZUndoesInTheEditorThroughTheHistory)
     QTest::keyClick(editor().focusProxy() ? editor().focusProxy() : &editor(), Qt::Key_Y, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(editor().DocumentHTML().contains(QStringLiteral("Undo me.")));
+}
+
+TEST_F(PageWindowTest, DefaultTopicAndTemplatesFromTheTreeMenu)
+{
+    SelectNodes(ovp(), {topic(1)});
+    window.SetDefaultTopic();
+    EXPECT_EQ(ovp().DefaultTopic, topic(1)->data.Url);
+    window.findChild<QAction *>(QStringLiteral("actAddAfter"))->trigger();
+    window.FollowSelection();
+    window.SetDefaultTopic(); // the new topic has no page yet
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Cannot set an unsaved topic as default.")});
+    EXPECT_EQ(ovp().DefaultTopic, topic(1)->data.Url);
+
+    TopicNode *tpl = ovp().tnTemplates->child(0);
+    SelectNodes(ovp(), {tpl});
+    window.RunApplyTemplateDialog = [](TfrmApplyTemplate &dialog) {
+        dialog.SetUse({true, true});
+        return true;
+    };
+    window.UseThisTemplate();
+    EXPECT_EQ(ovp().HtmlHelpTemplate, tpl->data.Url);
+    EXPECT_EQ(ovp().WebHelpTemplate, tpl->data.Url);
+    EXPECT_FALSE(ovp().WebHelpTemplateSame);
+    window.UseNoTemplate();
+    EXPECT_TRUE(ovp().HtmlHelpTemplate.isEmpty());
+    EXPECT_TRUE(ovp().WebHelpTemplate.isEmpty());
+}
+
+TEST_F(PageWindowTest, PreviewStepsToTheNeighbouringTopics)
+{
+    open(topic(0));
+    showTab(PageTab::Preview);
+    window.ShowNeighbourTopic(true);
+    window.FollowSelection();
+    settle();
+    EXPECT_EQ(page().Node(), topic(1));
+    window.ShowNeighbourTopic(false);
+    window.FollowSelection();
+    settle();
+    EXPECT_EQ(page().Node(), topic(0));
+    window.ShowNeighbourTopic(false); // the section root is no topic
+    window.FollowSelection();
+    EXPECT_EQ(page().Node(), topic(0));
 }

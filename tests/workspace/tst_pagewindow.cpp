@@ -168,8 +168,9 @@ TEST_F(PageWindowTest, AnEditorChangeIsSavedByCtrlSAndOnClosing)
     EXPECT_FALSE(window.CloseProject());
     EXPECT_FALSE(ovp().IsClosed);
     answer = QMessageBox::Yes; // the page, then the project
+    const QString url = first->data.Url; // the topic goes with the project
     EXPECT_TRUE(window.CloseProject());
-    EXPECT_TRUE(read(first->data.Url).contains(QStringLiteral("<p>Second.</p>")));
+    EXPECT_TRUE(read(url).contains(QStringLiteral("<p>Second.</p>")));
 }
 
 TEST_F(PageWindowTest, ABuildAsksForAChangedPageAndCancelStopsIt)

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,6 +41,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Orivel {
 
@@ -437,6 +440,14 @@ void TfrmMain::onCurrentChanged()
     if (page.Node() && page.Node() != current && page.IsPageDirty())
         return;
     m_topicBar->ShowNode(single ? current : nullptr);
+    if (state.multiSelection) {
+        // The icon box shows the icon the selected topics share, if any.
+        const QList<TopicNode *> selected = SelectedNodes(m_ovp);
+        const bool same = std::all_of(selected.cbegin(), selected.cend(), [&](const TopicNode *node) {
+            return node->data.Icon == selected.first()->data.Icon;
+        });
+        m_topicBar->IconBox()->setCurrentIndex(same ? selected.first()->data.Icon : -1);
+    }
     m_topicBar->SetFieldsEnabled(!m_ovp.IsClosed && current && !current->data.isSectionRoot(),
                                  !m_ovp.IsClosed && single);
     UpdateTreeCommands();

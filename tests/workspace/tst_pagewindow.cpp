@@ -332,3 +332,21 @@ TEST_F(PageWindowTest, PreviewStepsToTheNeighbouringTopics)
     window.FollowSelection();
     EXPECT_EQ(page().Node(), topic(0));
 }
+
+TEST_F(PageWindowTest, ATopicWithoutAPageGreysTheEditorAndItsCommands)
+{
+    open(topic(0));
+    TopicNode *heading = nullptr;
+    for (int row = 0; row < ovp().tnTableOfContents->childCount(); ++row) {
+        if (topic(row)->data.Status == TLeftTreeData::NoPage)
+            heading = topic(row);
+    }
+    ASSERT_NE(heading, nullptr);
+    open(heading);
+    QTest::qWait(200);
+    EXPECT_FALSE(editor().isEnabled());
+    for (int tag : {5000, 5003, 4107, 4200})
+        EXPECT_FALSE(pane().Operation()->Action(tag)->isEnabled()) << tag;
+    EXPECT_FALSE(pane().SavePageAction()->isEnabled());
+    EXPECT_EQ(window.Fields()->UrlEdit()->text(), QStringLiteral("(no-link)"));
+}

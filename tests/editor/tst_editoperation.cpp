@@ -384,3 +384,24 @@ TEST_F(EditOperation, FindMarksTheTextInThePage)
     EXPECT_TRUE(WaitFor([&answered] { return answered; }));
     EXPECT_FALSE(op->FindBar()->LastFound());
 }
+
+TEST_F(EditOperation, ALargePageCountsAsChangedBeforeItsHistoryCatchesUp)
+{
+    QString paragraphs;
+    while (paragraphs.size() < 300 * 1024)
+        paragraphs += QStringLiteral("<p>A paragraph of a long page that goes on and on.</p>");
+    ASSERT_TRUE(load(paragraphs));
+    op->New();
+    ASSERT_TRUE(load(paragraphs));
+    op->DisplayChanged(); // the loaded page is the history's base
+    ASSERT_EQ(op->History.Position, 0);
+    select(QStringLiteral("p"));
+    ASSERT_TRUE(SharedEditor().ExecCommand(5000).Ok());
+    op->DisplayChanged();
+    EXPECT_FALSE(op->History.CanUndo()); // not looked at yet
+    EXPECT_TRUE(op->IsDirty());
+    op->Undo(); // takes the change in first, then goes back before it
+    ASSERT_TRUE(SharedEditor().WaitUntilLoaded());
+    EXPECT_FALSE(body().startsWith(QStringLiteral("<p><b>")));
+    EXPECT_TRUE(op->History.CanRedo());
+}

@@ -94,6 +94,10 @@ bool isOwnCommand(int tag)
 
 const int tableEntries[] = {5021, 5020, 4109, 4110, 0, 5007, 5006};
 
+// Pages from this length on are looked at for the history only after a pause.
+constexpr qsizetype LargePageLength = 256 * 1024;
+constexpr int LargePageLookDelayMs = 600;
+
 } // namespace
 
 TDHTMLEditOperation::TDHTMLEditOperation(TDHTMLEdit *edit, QWidget *owner, EditorContext context)
@@ -139,6 +143,9 @@ TDHTMLEditOperation::TDHTMLEditOperation(TDHTMLEdit *edit, QWidget *owner, Edito
     createMenus();
     m_findBar = new TFindBar(m_edit, m_owner);
 
+    m_lookDelay.setSingleShot(true);
+    m_lookDelay.setInterval(LargePageLookDelayMs);
+    connect(&m_lookDelay, &QTimer::timeout, this, &TDHTMLEditOperation::lookNow);
     connect(m_edit, &TDHTMLEdit::OnDisplayChanged, this, &TDHTMLEditOperation::DisplayChanged);
     connect(m_edit, &TDHTMLEdit::OnDocumentComplete, this, &TDHTMLEditOperation::DocumentComplete);
     connect(m_edit, &TDHTMLEdit::OnShowContextMenu, this, &TDHTMLEditOperation::ShowContextMenu);
@@ -443,7 +450,11 @@ void TDHTMLEditOperation::DisplayChanged()
     if (!m_edit->isEnabled() || m_edit->Busy() || m_updating)
         return;
     m_updating = true;
-    History.Look();
+    const bool large = History.Position >= 0 && History.Source.at(History.Position).size() >= LargePageLength;
+    if (large)
+        m_lookDelay.start();
+    else
+        History.Look();
     const bool control = SelectionIsControl();
     for (int tag : {4102, 4103})
         m_actions.value(tag)->setEnabled(!control);
@@ -470,7 +481,7 @@ void TDHTMLEditOperation::DisplayChanged()
     }
     for (int tag : {4109, 4110})
         m_actions.value(tag)->setEnabled(status.value(5021) >= StatusEnabled);
-    m_actions.value(4200)->setEnabled(History.CanUndo());
+    m_actions.value(4200)->setEnabled(History.CanUndo() || m_lookDelay.isActive());
     m_actions.value(4201)->setEnabled(History.CanRedo());
     m_actions.value(4002)->setChecked(m_edit->ShowBorders());
     m_actions.value(4003)->setChecked(m_edit->ShowDetails());
@@ -524,17 +535,45 @@ void TDHTMLEditOperation::fillBlockFormats()
 
 void TDHTMLEditOperation::New()
 {
+    m_lookDelay.stop();
     m_edit->NewDocument();
     History.Clear();
 }
 
+bool TDHTMLEditOperation::IsDirty()
+{
+    if (History.CanUndo())
+        return true;
+    // Changes of a large page not looked at yet: the page itself knows.
+    return m_lookDelay.isActive() && !m_edit->Busy() && m_edit->IsDirty();
+}
+
+void TDHTMLEditOperation::lookNow()
+{
+    if (!m_edit->isEnabled() || m_edit->Busy())
+        return;
+    History.Look();
+    m_actions.value(4200)->setEnabled(History.CanUndo());
+    m_actions.value(4201)->setEnabled(History.CanRedo());
+}
+
+void TDHTMLEditOperation::FlushHistory()
+{
+    if (!m_lookDelay.isActive())
+        return;
+    m_lookDelay.stop();
+    lookNow();
+}
+
 void TDHTMLEditOperation::Undo()
 {
+    FlushHistory();
     History.Undo();
 }
 
 void TDHTMLEditOperation::Redo()
 {
+    FlushHistory();
     History.Redo();
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -104,9 +105,13 @@ public:
 
     // New empties the surface and forgets the history.
     void New();
-    bool IsDirty() const { return History.CanUndo(); }
+    // The editor holds changes: recorded in the history, or made since the
+    // last look of a large page.
+    bool IsDirty();
     void Undo();
     void Redo();
+    // Records a look at a large page that is still waiting.
+    void FlushHistory();
 
     void SetCurrentColor(int tag, unsigned rgb);
     void InsertCharacter(int index);
@@ -145,6 +150,7 @@ private:
     void fillBlockFormats();
     void deleteSelectionIfAny();
     DomElement tableUnderCaret();
+    void lookNow();
     void copyCellLayout(const DomElement &from, const DomElement &to);
 
     TDHTMLEdit *m_edit;
@@ -165,6 +171,9 @@ private:
     QAction *m_characterRepeat = nullptr;
     QAction *m_tableRepeat = nullptr;
     bool m_updating = false;
+    // Reading a large page for the history takes long enough to slow typing
+    // down; its looks wait until the author pauses.
+    QTimer m_lookDelay;
     QStringList m_menuTexts;
     QList<int> m_menuStates;
 };

@@ -156,6 +156,30 @@ QPixmap clipboard()
     return pixmap;
 }
 
+QPixmap copies()
+{
+    QPixmap pixmap = blank();
+    QPainter painter(&pixmap);
+    painter.setPen(Ink);
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 1, 9, 10);
+    painter.drawRect(5, 4, 9, 10);
+    for (int y = 7; y <= 11; y += 2)
+        painter.drawLine(7, y, 12, y);
+    return pixmap;
+}
+
+QPixmap spelling()
+{
+    QPixmap pixmap = glyph(QStringLiteral("abc"), 8, true);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x20, 0x90, 0x30), 2));
+    painter.drawLine(6, 13, 9, 15);
+    painter.drawLine(9, 15, 15, 9);
+    return pixmap;
+}
+
 QPixmap removeFormat()
 {
     QPixmap pixmap = glyph(QStringLiteral("A"), 12, true);
@@ -189,7 +213,7 @@ QPixmap pictureFor(int tag)
     case 4200: return glyph(QStringLiteral("↶"), 14, true);
     case 4201: return glyph(QStringLiteral("↷"), 14, true);
     case 5000: return glyph(QStringLiteral("B"), 13, true);
-    case 5002: return glyph(QStringLiteral("⎘"), 14);
+    case 5002: return copies();
     case 5003: return glyph(QStringLiteral("✂"), 13);
     case 5004: return glyph(QStringLiteral("✕"), 12);
     case 5008: return glyph(QStringLiteral("⌕"), 14, true);
@@ -211,6 +235,11 @@ QPixmap pictureFor(int tag)
 }
 
 } // namespace
+
+QIcon SpellCheckIcon()
+{
+    return QIcon(spelling());
+}
 
 QIcon EditorIcon(int tag)
 {

@@ -314,8 +314,10 @@ bool TDHTMLEdit::IsDirty()
 
 void TDHTMLEdit::applyView()
 {
-    if (m_busy)
-        return; // the running load takes the settings with it
+    // A running load takes the settings with it, and before the first load
+    // there is no page to apply them to.
+    if (m_busy || m_skeletonKey.isEmpty())
+        return;
     page()->runJavaScript(QStringLiteral("orivelEditor.call('setView', [%1, %2])")
                               .arg(m_showBorders ? QStringLiteral("true") : QStringLiteral("false"),
                                    m_showDetails ? QStringLiteral("true") : QStringLiteral("false")),

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,6 +42,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Orivel {
 
@@ -433,7 +436,20 @@ void TfrmMain::onCurrentChanged()
     const TreeCommandState state = TreeCommandsFor(m_ovp);
     const TopicNode *current = CurrentNode(m_ovp);
     const bool single = current && !current->data.isSectionRoot() && !state.multiSelection;
+    // A changed page keeps its topic's fields until the author answered
+    // whether to save it (the page follows the selection afterwards).
+    const TopicPage &page = m_pane->Page();
+    if (page.Node() && page.Node() != current && page.IsPageDirty())
+        return;
     m_topicBar->ShowNode(single ? current : nullptr);
+    if (state.multiSelection) {
+        // The icon box shows the icon the selected topics share, if any.
+        const QList<TopicNode *> selected = SelectedNodes(m_ovp);
+        const bool same = std::all_of(selected.cbegin(), selected.cend(), [&](const TopicNode *node) {
+            return node->data.Icon == selected.first()->data.Icon;
+        });
+        m_topicBar->IconBox()->setCurrentIndex(same ? selected.first()->data.Icon : -1);
+    }
     m_topicBar->SetFieldsEnabled(!m_ovp.IsClosed && current && !current->data.isSectionRoot(),
                                  !m_ovp.IsClosed && single);
     UpdateTreeCommands();

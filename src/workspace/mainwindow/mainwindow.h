@@ -134,6 +134,7 @@ private:
     void installPagePrompts();
     void scheduleFollow();
     void relink(int status, const QString &url);
+    void relinkAfterAsking(int status, const QString &question);
     QAction *addCommand(const char *name, const QString &text, const std::function<void()> &run);
     void runTreeCommand(const std::function<void()> &command);
     void installAddTopicDialogs();

@@ -130,6 +130,14 @@ void TfrmMain::createPagePane()
     treeAction("actUseTemplate", tr("使用此模板"), &TfrmMain::UseThisTemplate);
     treeAction("actNoTemplate", tr("不使用任何模板"), &TfrmMain::UseNoTemplate);
 
+    // Coming back from another program; the window's own activation is
+    // watched too (changeEvent), since a window system without a window
+    // manager may report only one of them.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            QTimer::singleShot(0, this, &TfrmMain::CheckPageChangedOnDisk);
+    });
+
     m_monitor = new QTimer(this);
     m_monitor->setInterval(100);
     connect(m_monitor, &QTimer::timeout, this, &TfrmMain::MonitorUpdate);
@@ -254,26 +262,25 @@ void TfrmMain::ApplyUrlText(const QString &text)
 
 void TfrmMain::LinkToBlankPage()
 {
-    TopicPage &page = m_pane->Page();
-    const TopicNode *node = page.Node();
-    if (!node)
-        return;
-    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(tr("Are you sure to link to a blank page?")))
-        return;
-    if (page.ConfirmLeave())
-        relink(TLeftTreeData::NewPage, QString());
+    relinkAfterAsking(TLeftTreeData::NewPage, tr("Are you sure to link to a blank page?"));
 }
 
 void TfrmMain::LinkToNothing()
+{
+    relinkAfterAsking(TLeftTreeData::NoPage, tr("Are you sure to make this topic no-link?"));
+}
+
+// A topic with a page file asks before it lets go of it.
+void TfrmMain::relinkAfterAsking(int status, const QString &question)
 {
     TopicPage &page = m_pane->Page();
     const TopicNode *node = page.Node();
     if (!node)
         return;
-    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(tr("Are you sure to make this topic no-link?")))
+    if (node->data.Status == TLeftTreeData::LinkedPage && !AskYesNo(question))
         return;
     if (page.ConfirmLeave())
-        relink(TLeftTreeData::NoPage, QString());
+        relink(status, QString());
 }
 
 void TfrmMain::LinkToExistingPage()

@@ -1,6 +1,7 @@
 #include "workspace/mainwindow/pagepane.h"
 
 #include "editor/commands/dhtmleditoperation.h"
+#include "editor/commands/editoricons.h"
 #include "editor/commands/editormarkup.h"
 #include "editor/commands/findbar.h"
 #include "editor/control/dhtmledit.h"
@@ -45,6 +46,18 @@ QStackedWidget *covered(QWidget *view)
     stack->addWidget(grey);
     stack->setCurrentIndex(1);
     return stack;
+}
+
+// A tab of toolbars above a view over its grey panel.
+QWidget *viewTab(QWidget *tab, const QList<QWidget *> &bars, QStackedWidget *coveredView)
+{
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget *bar : bars)
+        layout->addWidget(bar);
+    layout->addWidget(coveredView, 1);
+    return tab;
 }
 
 QToolBar *toolBar(QWidget *parent)
@@ -126,7 +139,7 @@ QWidget *PagePane::createEditTab(EditorContext context)
     m_edit = new TDHTMLEdit;
     m_edit->setObjectName(QStringLiteral("DHTMLEdit"));
     m_operation = std::make_unique<TDHTMLEditOperation>(m_edit, this, std::move(context));
-    auto *spellCheck = new QAction(tr("检查文档"), this);
+    auto *spellCheck = new QAction(SpellCheckIcon(), tr("检查文档"), this);
     spellCheck->setToolTip(tr("拼写检查"));
     connect(spellCheck, &QAction::triggered, this, &PagePane::spellCheckRequested);
     QToolBar *first = toolBar(tab);
@@ -134,17 +147,8 @@ QWidget *PagePane::createEditTab(EditorContext context)
     m_operation->FillToolBars(first, second, m_savePage, spellCheck);
     for (int tag : {5008, 5018, 5031})
         tab->addAction(m_operation->Action(tag)); // their keys work anywhere in the tab
-
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    layout->addWidget(m_operation->FindBar());
-    QStackedWidget *cover = covered(m_edit);
-    m_covers << cover;
-    layout->addWidget(cover, 1);
-    return tab;
+    m_covers << covered(m_edit);
+    return viewTab(tab, {first, second, m_operation->FindBar()}, m_covers.last());
 }
 
 QWidget *PagePane::createSourceTab()
@@ -162,15 +166,8 @@ QWidget *PagePane::createSourceTab()
     });
     QToolBar *bar = toolBar(tab);
     bar->addAction(m_savePage);
-
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    QStackedWidget *cover = covered(m_source);
-    m_covers << cover;
-    layout->addWidget(cover, 1);
-    return tab;
+    m_covers << covered(m_source);
+    return viewTab(tab, {bar}, m_covers.last());
 }
 
 QWidget *PagePane::createPreviewTab()
@@ -184,15 +181,8 @@ QWidget *PagePane::createPreviewTab()
                                      &PagePane::previousTopicRequested);
     m_nextTopic = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("下一个主题"), this,
                                  &PagePane::nextTopicRequested);
-
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    QStackedWidget *cover = covered(m_preview);
-    m_covers << cover;
-    layout->addWidget(cover, 1);
-    return tab;
+    m_covers << covered(m_preview);
+    return viewTab(tab, {bar}, m_covers.last());
 }
 
 QWidget *PagePane::createOptionsTab()

@@ -152,7 +152,18 @@ void TopicPage::showInEveryTab(const QString &editorBase)
     m_views.LoadEditor(CurrentSource, editorBase);
     m_editorHolds = CurrentSource;
     IsDirty = false;
-    switch (m_views.ShownTab()) {
+    fillTab(m_views.ShownTab());
+}
+
+void TopicPage::fillTab(PageTab tab)
+{
+    switch (tab) {
+    case PageTab::Edit:
+        if (CurrentSource != m_editorHolds) {
+            m_views.LoadEditor(CurrentSource, PageFolder());
+            m_editorHolds = CurrentSource;
+        }
+        break;
     case PageTab::Source:
         m_views.SetSourceText(CurrentSource);
         SourceDirty = false;
@@ -271,25 +282,8 @@ bool TopicPage::SwitchTab(PageTab from, PageTab to)
         if (SourceDirty)
             IsDirty = true;
     }
-    if (CurrentStatus != TLeftTreeData::LinkedPage && CurrentStatus != TLeftTreeData::NewPage)
-        return true;
-    switch (to) {
-    case PageTab::Edit:
-        if (CurrentSource != m_editorHolds) {
-            m_views.LoadEditor(CurrentSource, PageFolder());
-            m_editorHolds = CurrentSource;
-        }
-        break;
-    case PageTab::Source:
-        m_views.SetSourceText(CurrentSource);
-        SourceDirty = false;
-        break;
-    case PageTab::Preview:
-        Preview();
-        break;
-    default:
-        break;
-    }
+    if (CurrentStatus == TLeftTreeData::LinkedPage || CurrentStatus == TLeftTreeData::NewPage)
+        fillTab(to);
     return true;
 }
 

@@ -80,6 +80,8 @@ public:
 private:
     void loadPageFile();
     void showInEveryTab(const QString &editorBase);
+    // Puts the page into the tab: the editor only when it holds another text.
+    void fillTab(PageTab tab);
     void setEditorEnabled(bool enabled);
     void takeSavedFile(const QString &file);
 

@@ -1,0 +1,352 @@
+// The open page in the main window with the real editing engine: the save
+// question whenever a changed page would be left, saving through the window,
+// new topics, the preview, the topic bar and options, and reloading a page
+// that another program changed.
+
+#include "editor/commands/dhtmleditoperation.h"
+#include "editor/control/dhtmledit.h"
+#include "editor/control/previewbrowser.h"
+#include "project/ovp.h"
+#include "text/fileoperations.h"
+#include "text/htmlparts.h"
+#include "text/textfiles.h"
+#include "workspace/dialogs/addtopicdialog.h"
+#include "workspace/dialogs/applytemplatedialog.h"
+#include "workspace/mainwindow/mainwindow.h"
+#include "workspace/mainwindow/pagepane.h"
+#include "workspace/mainwindow/topicbar.h"
+#include "workspace/tree/treeselection.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Orivel;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class PageWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        ASSERT_TRUE(CopyFolderTree(QStringLiteral(ORIVEL_SAMPLE_FOLDER), folder.filePath(QStringLiteral("sample"))));
+        window.AskYesNoCancel = [this](const QString &question) {
+            questions << question;
+            return answer;
+        };
+        window.AskYesNo = [this](const QString &question) {
+            questions << question;
+            return yes;
+        };
+        window.ShowError = [this](const QString &message) { errors << message; };
+        window.ShowInformation = [this](const QString &message) { errors << message; };
+        window.RunAddTopicDialog = [](TfrmAddNewTopic &) { return true; };
+        window.ChoosePageFile = [this](const QString &proposed) {
+            proposals << proposed;
+            return proposed;
+        };
+        window.resize(1100, 800);
+        window.show();
+        ASSERT_TRUE(window.OpenProjectFile(folder.filePath(QStringLiteral("sample/sample.ovp"))));
+    }
+
+    TOvp &ovp() { return window.Ovp(); }
+    PagePane &pane() { return *window.Pane(); }
+    TopicPage &page() { return pane().Page(); }
+    TDHTMLEdit &editor() { return *pane().Editor(); }
+    QString file(const QString &url) { return folder.filePath(QStringLiteral("sample/") + url); }
+    QString read(const QString &url) { return ReadTextFile(file(url)).text; }
+
+    // Selects a topic as a click does and lets the page follow.
+    void open(TopicNode *node)
+    {
+        SelectNodes(ovp(), {node});
+        window.FollowSelection();
+        settle();
+    }
+    void settle()
+    {
+        ASSERT_TRUE(editor().WaitUntilLoaded());
+        QTest::qWait(50);
+        window.MonitorUpdate();
+    }
+    // Types into the editor as the author would: a change the history sees.
+    void typeIntoEditor(const QString &html)
+    {
+        TextRange end = editor().DOM().body().createTextRange();
+        end.collapse(false);
+        end.pasteHTML(html);
+        ASSERT_TRUE(waitFor([this] {
+            window.MonitorUpdate();
+            return pane().Operation()->IsDirty();
+        }));
+    }
+    void showTab(PageTab tab)
+    {
+        pane().Tabs()->setCurrentIndex(int(tab));
+        settle();
+    }
+    TopicNode *topic(int row) { return ovp().tnTableOfContents->child(row); }
+
+    QTemporaryDir folder;
+    TfrmMain window;
+    QStringList questions, errors, proposals;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    bool yes = true;
+};
+
+} // namespace
+
+TEST_F(PageWindowTest, ASourceChangeAsksBeforeAnotherTopicAndCancelKeepsIt)
+{
+    TopicNode *first = topic(0);
+    TopicNode *second = topic(1);
+    open(first);
+    EXPECT_TRUE(editor().isEnabled());
+    EXPECT_TRUE(editor().DocumentHTML().contains(ExtractHtmlBody(read(first->data.Url)).left(40)));
+    showTab(PageTab::Source);
+    QTest::keyClicks(pane().SourceEdit(), QStringLiteral("XYZ"));
+    EXPECT_TRUE(page().IsPageDirty());
+
+    answer = QMessageBox::Cancel;
+    open(second);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first(), QStringLiteral("The topic \"%1\" has been changed, save it?").arg(first->caption));
+    EXPECT_EQ(CurrentNode(ovp()), first);
+    EXPECT_EQ(page().Node(), first);
+    EXPECT_TRUE(pane().SourceEdit()->toPlainText().contains(QStringLiteral("XYZ")));
+
+    answer = QMessageBox::No;
+    open(second);
+    EXPECT_EQ(page().Node(), second);
+    EXPECT_FALSE(read(first->data.Url).contains(QStringLiteral("XYZ")));
+    EXPECT_FALSE(page().IsPageDirty());
+}
+
+TEST_F(PageWindowTest, AnEditorChangeIsSavedByCtrlSAndOnClosing)
+{
+    TopicNode *first = topic(0);
+    open(first);
+    typeIntoEditor(QStringLiteral("<p>Typed sentence.</p>"));
+    EXPECT_TRUE(page().IsPageDirty());
+    window.findChild<QAction *>(QStringLiteral("actSave"))->trigger(); // Ctrl+S
+    EXPECT_TRUE(questions.isEmpty());
+    const QString saved = read(first->data.Url);
+    EXPECT_TRUE(saved.contains(QStringLiteral("<p>Typed sentence.</p>")));
+    EXPECT_EQ(ExtractHtmlTitle(saved), first->caption);
+    EXPECT_FALSE(page().IsPageDirty());
+    EXPECT_FALSE(ovp().ProjectChanged);
+
+    settle();
+    typeIntoEditor(QStringLiteral("<p>Second.</p>"));
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window.CloseProject());
+    EXPECT_FALSE(ovp().IsClosed);
+    answer = QMessageBox::Yes; // the page, then the project
+    const QString url = first->data.Url; // the topic goes with the project
+    EXPECT_TRUE(window.CloseProject());
+    EXPECT_TRUE(read(url).contains(QStringLiteral("<p>Second.</p>")));
+}
+
+TEST_F(PageWindowTest, ABuildAsksForAChangedPageAndCancelStopsIt)
+{
+    open(topic(0));
+    typeIntoEditor(QStringLiteral("<p>x</p>"));
+    answer = QMessageBox::Cancel;
+    window.findChild<QAction *>(QStringLiteral("actBuildProject"))->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(page().IsPageDirty()); // no dialog was shown; the page is as it was
+}
+
+TEST_F(PageWindowTest, ANewTopicIsWrittenAndSavedUnderTheProposedName)
+{
+    open(topic(0));
+    window.findChild<QAction *>(QStringLiteral("actAddAfter"))->trigger();
+    window.FollowSelection();
+    settle();
+    TopicNode *added = CurrentNode(ovp());
+    ASSERT_NE(added, topic(0));
+    EXPECT_EQ(added->data.Status, TLeftTreeData::NewPage);
+    EXPECT_EQ(window.Fields()->UrlEdit()->text(), QStringLiteral("(unsaved)"));
+    EXPECT_TRUE(editor().isEnabled());
+    typeIntoEditor(QStringLiteral("<p>Fresh page.</p>"));
+    EXPECT_TRUE(pane().SavePageAction()->isEnabled());
+    pane().SavePageAction()->trigger();
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_EQ(added->data.Status, TLeftTreeData::LinkedPage);
+    EXPECT_EQ(file(added->data.Url), proposals.first());
+    EXPECT_TRUE(read(added->data.Url).contains(QStringLiteral("Fresh page.")));
+    EXPECT_EQ(window.Fields()->UrlEdit()->text(), added->data.Url);
+}
+
+TEST_F(PageWindowTest, ThePreviewMergesTheTemplateAndDisablesLinks)
+{
+    open(topic(0));
+    showTab(PageTab::Preview);
+    TPreviewBrowser *preview = pane().PreviewBrowser();
+    ASSERT_TRUE(preview->WaitUntilComplete());
+    const QStringList links = preview->Links();
+    ASSERT_FALSE(links.isEmpty());
+    for (const QString &link : links)
+        EXPECT_TRUE(link.startsWith(QStringLiteral("javascript:alert("))) << link.toStdString();
+    EXPECT_TRUE(page().PreviewText().contains(QStringLiteral("fixedtop.css")));
+
+    topic(0)->data.ApplyTemp = true;
+    EXPECT_FALSE(page().PreviewText().contains(QStringLiteral("fixedtop.css")));
+}
+
+TEST_F(PageWindowTest, TheTopicBarAndOptionsWriteToTheTopic)
+{
+    TopicNode *first = topic(0);
+    open(first);
+    QLineEdit *url = window.Fields()->UrlEdit();
+    url->setFocus();
+    url->selectAll();
+    QTest::keyClicks(url, QStringLiteral("(no-link)"));
+    pane().Tabs()->setFocus(); // leaving the box
+    QApplication::processEvents();
+    EXPECT_EQ(first->data.Status, TLeftTreeData::NoPage);
+    EXPECT_TRUE(first->data.Url.isEmpty());
+    EXPECT_FALSE(editor().isEnabled());
+
+    TopicNode *second = topic(1);
+    open(second);
+    QLineEdit *context = pane().ContextNumberEdit();
+    context->setFocus();
+    context->clear();
+    QTest::keyClicks(context, QStringLiteral("1a0b02"));
+    EXPECT_EQ(second->data.ContextNumber, QStringLiteral("1002"));
+    QLineEdit *title = window.Fields()->TitleEdit();
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Renamed"));
+    EXPECT_EQ(second->caption, QStringLiteral("Renamed"));
+    EXPECT_TRUE(ovp().ProjectChanged);
+
+    // Two topics selected: no page, empty title and URL.
+    SelectNodes(ovp(), {topic(1), topic(2)});
+    window.FollowSelection();
+    EXPECT_FALSE(editor().isEnabled());
+    EXPECT_TRUE(title->text().isEmpty());
+    EXPECT_FALSE(title->isEnabled());
+}
+
+TEST_F(PageWindowTest, APageChangedByAnotherProgramIsReloadedOnActivation)
+{
+    TopicNode *first = topic(0);
+    open(first);
+    QString text = read(first->data.Url);
+    text.replace(QStringLiteral("</body>"), QStringLiteral("<p>Changed elsewhere.</p></body>"));
+    ASSERT_TRUE(SaveTextFile(text, file(first->data.Url), GetPageEncoding(text)).ok());
+    QFile changed(file(first->data.Url));
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.setFileTime(page().CurrentModifiedTime.addSecs(3), QFileDevice::FileModificationTime);
+    changed.close();
+    yes = true;
+    window.CheckPageChangedOnDisk();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first(),
+              QStringLiteral("This file has been modified outside of this application. Do you want to reload it?"));
+    settle();
+    EXPECT_TRUE(editor().DocumentHTML().contains(QStringLiteral("Changed elsewhere.")));
+}
+
+TEST_F(PageWindowTest, CtrlZUndoesInTheEditorThroughTheHistory)
+{
+    open(topic(0));
+    const QString before = editor().DocumentHTML();
+    typeIntoEditor(QStringLiteral("<p>Undo me.</p>"));
+    editor().setFocus();
+    QTest::keyClick(editor().focusProxy() ? editor().focusProxy() : &editor(), Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(editor().DocumentHTML(), before);
+    QTest::keyClick(editor().focusProxy() ? editor().focusProxy() : &editor(), Qt::Key_Y, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(editor().DocumentHTML().contains(QStringLiteral("Undo me.")));
+}
+
+TEST_F(PageWindowTest, DefaultTopicAndTemplatesFromTheTreeMenu)
+{
+    SelectNodes(ovp(), {topic(1)});
+    window.SetDefaultTopic();
+    EXPECT_EQ(ovp().DefaultTopic, topic(1)->data.Url);
+    window.findChild<QAction *>(QStringLiteral("actAddAfter"))->trigger();
+    window.FollowSelection();
+    window.SetDefaultTopic(); // the new topic has no page yet
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Cannot set an unsaved topic as default.")});
+    EXPECT_EQ(ovp().DefaultTopic, topic(1)->data.Url);
+
+    TopicNode *tpl = ovp().tnTemplates->child(0);
+    SelectNodes(ovp(), {tpl});
+    window.RunApplyTemplateDialog = [](TfrmApplyTemplate &dialog) {
+        dialog.SetUse({true, true});
+        return true;
+    };
+    window.UseThisTemplate();
+    EXPECT_EQ(ovp().HtmlHelpTemplate, tpl->data.Url);
+    EXPECT_EQ(ovp().WebHelpTemplate, tpl->data.Url);
+    EXPECT_FALSE(ovp().WebHelpTemplateSame);
+    window.UseNoTemplate();
+    EXPECT_TRUE(ovp().HtmlHelpTemplate.isEmpty());
+    EXPECT_TRUE(ovp().WebHelpTemplate.isEmpty());
+}
+
+TEST_F(PageWindowTest, PreviewStepsToTheNeighbouringTopics)
+{
+    open(topic(0));
+    showTab(PageTab::Preview);
+    window.ShowNeighbourTopic(true);
+    window.FollowSelection();
+    settle();
+    EXPECT_EQ(page().Node(), topic(1));
+    window.ShowNeighbourTopic(false);
+    window.FollowSelection();
+    settle();
+    EXPECT_EQ(page().Node(), topic(0));
+    window.ShowNeighbourTopic(false); // the section root is no topic
+    window.FollowSelection();
+    EXPECT_EQ(page().Node(), topic(0));
+}
+
+TEST_F(PageWindowTest, ATopicWithoutAPageGreysTheEditorAndItsCommands)
+{
+    open(topic(0));
+    TopicNode *heading = nullptr;
+    for (int row = 0; row < ovp().tnTableOfContents->childCount(); ++row) {
+        if (topic(row)->data.Status == TLeftTreeData::NoPage)
+            heading = topic(row);
+    }
+    ASSERT_NE(heading, nullptr);
+    open(heading);
+    QTest::qWait(200);
+    EXPECT_FALSE(editor().isEnabled());
+    for (int tag : {5000, 5003, 4107, 4200})
+        EXPECT_FALSE(pane().Operation()->Action(tag)->isEnabled()) << tag;
+    EXPECT_FALSE(pane().SavePageAction()->isEnabled());
+    EXPECT_EQ(window.Fields()->UrlEdit()->text(), QStringLiteral("(no-link)"));
+}

@@ -9,6 +9,7 @@
 // that hands back the PDF the real one made of the same document, so it
 // measures everything but LibreOffice, the PDF finishing included;
 // libreOfficePdf is LibreOffice's conversion alone, with its pages per second.
+// Both PDF cases run outside programs, so they are timed by the clock.
 
 #include "generatedprojects.h"
 #include "export/libreofficeconvert.h"
@@ -258,8 +259,8 @@ void libreOfficePdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(wordDocument)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(pdfOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(libreOfficePdf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(pdfOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(libreOfficePdf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(webHelp)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmCompiler)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);

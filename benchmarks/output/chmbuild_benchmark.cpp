@@ -4,14 +4,22 @@
 // compiler; chmCompiler is the real compiler alone on the project the build
 // left behind. Our own work per topic should stay flat and well under the
 // compiler's. webHelp is the whole Web Help build of the same projects.
+// wordDocument is the whole Word build (working copy, distilling, our .docx
+// assembly); pdfOwnWork the whole PDF build with a stand-in for LibreOffice
+// that hands back the PDF the real one made of the same document, so it
+// measures everything but LibreOffice, the PDF finishing included;
+// libreOfficePdf is LibreOffice's conversion alone, with its pages per second.
+// Both PDF cases run outside programs, so they are timed by the clock.
 
 #include "generatedprojects.h"
+#include "export/libreofficeconvert.h"
 #include "output/buildcommand.h"
 #include "output/chmcompiler.h"
 #include "project/ovp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -161,8 +169,98 @@ void webHelp(benchmark::State &state)
         double(QFileInfo(generated.dir.filePath(QStringLiteral("web/data.js"))).size());
 }
 
+void wordDocument(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    generated.project.WordFile = generated.dir.filePath(QStringLiteral("word/help.docx"));
+    for (auto _ : state) {
+        const BuildReport report = BuildOutputs(generated.project, KindWord, QString(), [](const QString &) {}, true);
+        if (!report.allBuilt())
+            state.SkipWithError("the Word document was not built");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["docxBytes"] = double(QFileInfo(generated.project.WordFile).size());
+}
+
+// The Word document of a generated project converted to PDF by LibreOffice,
+// in dir/pdf; empty when it could not be made.
+QString realPdf(GeneratedProject &generated)
+{
+    generated.project.WordFile = generated.dir.filePath(QStringLiteral("word/help.docx"));
+    if (!BuildOutputs(generated.project, KindWord, QString(), [](const QString &) {}, true).allBuilt())
+        return QString();
+    QString pdf;
+    if (!ConvertWithLibreOffice(generated.project.WordFile, QStringLiteral("pdf"),
+                                generated.dir.filePath(QStringLiteral("pdf")), 3600000, &pdf))
+        return QString();
+    return pdf;
+}
+
+int pdfPageCount(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+void pdfOwnWork(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    const QString pdf = realPdf(generated);
+    if (pdf.isEmpty()) {
+        state.SkipWithError("LibreOffice could not make the PDF");
+        return;
+    }
+    // A stand-in "soffice" first on the PATH: copies that PDF to --outdir
+    // under the name of the document it is given.
+    const QString standIn = generated.dir.filePath(QStringLiteral("stand-in/"));
+    WriteBenchmarkFile(standIn + QStringLiteral("soffice"),
+                       "#!/bin/sh\nwhile [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+                       "name=${1##*/}\ncp \"$ORIVEL_BENCHMARK_PDF\" \"$out/${name%.docx}.pdf\"\n");
+    QFile::setPermissions(standIn + QStringLiteral("soffice"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(standIn) + ':' + path);
+    qputenv("ORIVEL_BENCHMARK_PDF", QFile::encodeName(pdf));
+    generated.project.PDFfile = generated.dir.filePath(QStringLiteral("out/help.pdf"));
+    generated.project.DocSetting.Panes = 1; // with the finishing step
+    for (auto _ : state) {
+        const BuildReport report = BuildOutputs(generated.project, KindPdf, QString(), [](const QString &) {}, true);
+        if (!report.allBuilt())
+            state.SkipWithError("the PDF was not built");
+    }
+    qputenv("PATH", path);
+    qunsetenv("ORIVEL_BENCHMARK_PDF");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["pages"] = pdfPageCount(pdf);
+}
+
+void libreOfficePdf(benchmark::State &state)
+{
+    GeneratedProject generated(int(state.range(0)));
+    const QString pdf = realPdf(generated);
+    if (pdf.isEmpty()) {
+        state.SkipWithError("LibreOffice could not make the PDF");
+        return;
+    }
+    for (auto _ : state) {
+        if (!ConvertWithLibreOffice(generated.project.WordFile, QStringLiteral("pdf"),
+                                    generated.dir.filePath(QStringLiteral("pdf")), 3600000, nullptr))
+            state.SkipWithError("LibreOffice failed");
+    }
+    const int pages = pdfPageCount(pdf);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["pages"] = pages;
+    state.counters["pagesPerSecond"] = benchmark::Counter(double(pages) * double(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
+BENCHMARK(wordDocument)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pdfOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(libreOfficePdf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(webHelp)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmOwnWork)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(chmCompiler)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);

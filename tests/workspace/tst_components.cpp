@@ -64,4 +64,28 @@ TEST(Components, EachMissingProgramIsNamedInTheMessage)
                   "/b/QtWebEngineProcess\r\n"));
 }
 
+// LibreOffice is looked up on the PATH; without it the window still starts,
+// with a note that names it and how to install it.
+TEST(Components, MissingLibreOfficeIsOptionalAndSaysHowToInstallIt)
+{
+    QTemporaryDir withOffice, withoutOffice;
+    QFile soffice(withOffice.filePath(QStringLiteral("soffice")));
+    ASSERT_TRUE(soffice.open(QIODevice::WriteOnly));
+    soffice.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    soffice.close();
+
+    {
+        const ScopedVariable path("PATH", withOffice.path().toLocal8Bit());
+        EXPECT_TRUE(MissingOptionalComponents().isEmpty());
+    }
+    const ScopedVariable path("PATH", withoutOffice.path().toLocal8Bit());
+    const QStringList missing = MissingOptionalComponents();
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(MissingOptionalComponentsMessage(missing),
+              u8s("Orivel works without these programs, but some builds need them:\r\n\r\n"
+                  "soffice (LibreOffice, for the PDF and .doc builds): "
+                  "install it with: sudo apt install libreoffice-writer-nogui\r\n"));
+    EXPECT_TRUE(MissingOptionalComponentsMessage({}).isEmpty());
+}
+
 } // namespace

@@ -62,6 +62,17 @@ int RunApplicationWindow(QApplication &app)
     splash.finish(&window);
 
     const QStringList args = app.arguments().mid(1);
+    // Only some builds need these; the window works without them, so the
+    // note neither blocks the start nor an unattended build.
+    const QString optional = MissingOptionalComponentsMessage(MissingOptionalComponents());
+    if (!optional.isEmpty()) {
+        QTextStream(stderr) << QString(optional).replace(QLatin1String("\r\n"), QLatin1String("\n")) << Qt::flush;
+        if (args.size() < 2) {
+            auto *note = new QMessageBox(QMessageBox::Warning, ProductName(), optional, QMessageBox::Ok, &window);
+            note->setAttribute(Qt::WA_DeleteOnClose);
+            note->open();
+        }
+    }
     if (args.isEmpty()) {
         window.RunStartDialog();
         return app.exec();

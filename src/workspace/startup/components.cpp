@@ -1,6 +1,7 @@
 #include "workspace/startup/components.h"
 
 #include "output/chmcompiler.h"
+#include "text/installedprograms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,22 @@ QString engineMissing()
     return QFileInfo(process).isExecutable() ? QString() : process;
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Orivel::Startup", text);
+}
+
+// The header, a blank line and one line for each program.
+QString listMessage(const QString &header, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    QString message = header + QLatin1String("\r\n\r\n");
+    for (const QString &line : lines)
+        message += line + QLatin1String("\r\n");
+    return message;
+}
+
 } // namespace
 
 QStringList MissingComponents()
@@ -45,13 +62,21 @@ QStringList MissingComponents()
 
 QString MissingComponentsMessage(const QStringList &missing)
 {
-    if (missing.isEmpty())
-        return QString();
-    QString message = QCoreApplication::translate(
-        "Orivel::Startup", "You have to reinstall Orivel! These files are lost:\r\n\r\n");
-    for (const QString &line : missing)
-        message += line + QLatin1String("\r\n");
-    return message;
+    return listMessage(tr("You have to reinstall Orivel! These files are lost:"), missing);
+}
+
+QStringList MissingOptionalComponents()
+{
+    QStringList missing;
+    if (!IsWordInstalled())
+        missing.append(tr("soffice (LibreOffice, for the PDF and .doc builds): "
+                          "install it with: sudo apt install libreoffice-writer-nogui"));
+    return missing;
+}
+
+QString MissingOptionalComponentsMessage(const QStringList &missing)
+{
+    return listMessage(tr("Orivel works without these programs, but some builds need them:"), missing);
 }
 
 } // namespace Orivel

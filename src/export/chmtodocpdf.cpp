@@ -71,11 +71,11 @@ void TChmToDocPDF::UpdateSettings()
 QString TChmToDocPDF::pageBody(const TTitleList &entry, QString *reason)
 {
     const QString path = ContentsPagePath(entry.Url);
-    if (!QFileInfo(path).isFile()) {
+    if (!PageExists(path)) {
         *reason = tr("the page is missing");
         return QString();
     }
-    const TextFileContent read = ReadTextFile(path);
+    const TextFileContent read = ReadPage(path);
     if (!read.ok()) {
         *reason = read.error;
         return QString();
@@ -204,7 +204,8 @@ void TChmToDocPDF::OutputWord()
         if (OnError)
             OnError(error.message);
     }
-    if (!rootFolder.isEmpty() && QFileInfo(rootFolder).isDir())
+    // A working copy is thrown away; a folder read in place is the project itself.
+    if (!KeepChangesInMemory && !rootFolder.isEmpty() && QFileInfo(rootFolder).isDir())
         DeleteFolderTree(rootFolder);
     if (!Failed) {
         if (OpenResult && !WrittenFile.isEmpty())

@@ -15,7 +15,8 @@ namespace Orivel {
 // (our own WordprocessingML writer) and, for a PDF or a .doc, has
 // LibreOffice convert it. Progress goes to OnChange, a page that cannot be
 // read is reported through OnMsg by name and skipped, the error that ends a
-// run through OnError. The working folder rootFolder is deleted at the end.
+// run through OnError. The working folder rootFolder is deleted at the end,
+// unless the pages were read in place (KeepChangesInMemory).
 class TChmToDocPDF : public TCHMDistill
 {
 public:

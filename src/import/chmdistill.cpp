@@ -51,6 +51,16 @@ ImportFolder &TCHMDistill::Folder()
 
 ImportedText TCHMDistill::ReadFile(const QString &fileName, bool isPage)
 {
+    if (!m_changed.isEmpty()) {
+        const auto changed = m_changed.constFind(QDir::cleanPath(fileName));
+        if (changed != m_changed.cend()) {
+            ImportedText kept;
+            kept.text = *changed;
+            kept.read = true;
+            kept.encoding = GetPageEncoding(kept.text);
+            return kept;
+        }
+    }
     ImportedText read = ReadImportedFile(fileName, CodePage, isPage);
     if (read.read && !read.lossless)
         m_keepAsRead.insert(fileName.toLower());
@@ -61,7 +71,31 @@ bool TCHMDistill::WritePage(const QString &text, const QString &fileName)
 {
     if (text.isEmpty() || IsKeptAsRead(fileName) || !Folder().Contains(fileName))
         return false;
+    return SavePage(text, fileName);
+}
+
+bool TCHMDistill::SavePage(const QString &text, const QString &fileName)
+{
+    if (KeepChangesInMemory) {
+        m_changed.insert(QDir::cleanPath(fileName), text);
+        return true;
+    }
     return SavePageFile(text, fileName, PageWriteMode);
+}
+
+TextFileContent TCHMDistill::ReadPage(const QString &fileName) const
+{
+    const auto changed = m_changed.constFind(QDir::cleanPath(fileName));
+    if (changed == m_changed.cend())
+        return ReadTextFile(fileName);
+    TextFileContent kept;
+    kept.text = *changed;
+    return kept;
+}
+
+bool TCHMDistill::PageExists(const QString &fileName) const
+{
+    return m_changed.contains(QDir::cleanPath(fileName)) || QFileInfo(fileName).isFile();
 }
 
 QString TCHMDistill::PagePath(const QString &relativeUrl) const
@@ -179,6 +213,8 @@ QString TCHMDistill::UnpackLinkedHelpFile(const QString &name, const QString &re
         return QString();
     const QString target = rootFolder + name + u'/';
     if (!QFileInfo(target).isDir()) {
+        if (KeepChangesInMemory)
+            return QString(); // never unpacked into the project itself
         TCHMDecompile linked;
         if (!linked.LoadFromCHM(source))
             return QString();
@@ -283,7 +319,10 @@ void TCHMDistill::ChangeCSS()
         const QString text = UnhideStyles(read.text);
         if (text == read.text || !read.lossless || !Folder().Contains(item.Path))
             return;
-        (void)SaveTextFile(text, item.Path, read.encoding, PageWriteMode);
+        if (KeepChangesInMemory)
+            m_changed.insert(QDir::cleanPath(item.Path), text);
+        else
+            (void)SaveTextFile(text, item.Path, read.encoding, PageWriteMode);
     });
 }
 
@@ -389,7 +428,7 @@ void TCHMDistill::ProcessTocLink2()
         const QString extension = LinkExtension(file);
         const QString renamed = file.left(file.size() - extension.size()) + u'_' + QString::number(piece) + extension;
         // Only a piece that was written may take the entry.
-        if (QFileInfo(PagePath(renamed)).isFile())
+        if (PageExists(PagePath(renamed)))
             entry->Url = renamed;
     }
 }

@@ -4,6 +4,7 @@
 #include "import/distillfiles.h"
 #include "import/topicfile.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,9 @@ public:
     // Freshly unpacked pages are written straight; a help project's own pages
     // safely (temporary file and rename).
     WriteMode PageWriteMode = WriteMode::Safe;
+    // An export distils the project's own pages: what would be written is
+    // kept here instead, and nothing under rootFolder is changed.
+    bool KeepChangesInMemory = false;
 
     // The whole distillation for a single-document export / for an import.
     void Execute();
@@ -94,6 +98,12 @@ public:
     QString ContentsPagePath(const QString &relativeUrl);
     // Whether the file could not be read without loss and is left as it is.
     bool IsKeptAsRead(const QString &fileName) const { return m_keepAsRead.contains(fileName.toLower()); }
+    // A page as the distillation left it: its changed text when the changes
+    // are kept in memory, else the file.
+    TextFileContent ReadPage(const QString &fileName) const;
+    bool PageExists(const QString &fileName) const;
+    // Writes a page's text (its charset decides the encoding), or keeps it in memory.
+    bool SavePage(const QString &text, const QString &fileName);
 
 protected:
     // Reads a page or style sheet in the help system's code page; remembers
@@ -112,6 +122,7 @@ private:
 
     ImportFolder m_folder;
     QSet<QString> m_keepAsRead; // lower-case paths read with loss
+    QHash<QString, QString> m_changed; // cleaned path -> text, when kept in memory
 };
 
 } // namespace Orivel

@@ -2,6 +2,7 @@
 
 #include "export/blocktext.h"
 #include "export/tagclasses.h"
+#include "import/chmdistill.h"
 #include "text/blockremoval.h"
 #include "text/htmlentities.h"
 #include "text/htmlparts.h"
@@ -19,7 +20,7 @@ TChmTopicFile::TChmTopicFile(const QString &topicFile, const QString &title, TCH
 {
     // A page that cannot be read has an empty body; the distiller says nothing about it.
     const HtmlBodyParts parts =
-        SplitHtmlBody(PreprocessForSpecialHelpAuthoringTools(ReadTextFile(topicFile).text));
+        SplitHtmlBody(PreprocessForSpecialHelpAuthoringTools((owner ? owner->ReadPage(topicFile) : ReadTextFile(topicFile)).text));
     BeforeBody = parts.BeforeBody;
     Body = parts.Body;
     AfterBody = parts.AfterBody;

@@ -155,8 +155,11 @@ void TChmTopicFile::SplitFileByBookmark()
         if (index < count - 1)
             end = std::clamp(Bookmarks[index + 1]->Position, 1, size + 1) - 1;
         const QString piece = Body.mid(start - 1, std::max(0, end - start + 1));
-        SavePageFile(BeforeBody + DistillPiece(piece, bookmark->Title) + AfterBody, Reference(Filename, index),
-                     Owner ? Owner->PageWriteMode : WriteMode::Safe);
+        const QString text = BeforeBody + DistillPiece(piece, bookmark->Title) + AfterBody;
+        if (Owner)
+            Owner->SavePage(text, Reference(Filename, index));
+        else
+            SavePageFile(text, Reference(Filename, index), WriteMode::Safe);
     }
 }
 

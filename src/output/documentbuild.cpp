@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace Orivel {
 
@@ -46,18 +45,12 @@ bool BuildDocument(TContents &contents, TOvp &project, bool pdf, QString *failur
         return false;
     }
 
-    QTemporaryDir working;
-    if (!working.isValid())
-        return fail(tr("Cannot create a working folder in %1.").arg(QDir::toNativeSeparators(QDir::tempPath())));
-    const QString root = working.path() + u'/';
     QDir().mkpath(QFileInfo(output).absolutePath());
-    // The export works on a copy; the project's own pages are never changed.
-    if (!CopyFolderTree(project.RootDir + QStringLiteral("*.*"), root))
-        return fail(tr("Cannot copy the project folder %1 into the working folder %2.")
-                        .arg(QDir::toNativeSeparators(project.RootDir), QDir::toNativeSeparators(root)));
-
     TChmToDocPDF exporter;
-    exporter.rootFolder = root;
+    exporter.rootFolder = project.RootDir;
+    // The project's own pages are read, never changed: what the distillation
+    // changes stays in memory.
+    exporter.KeepChangesInMemory = true;
     contents.AssignToTitleList(exporter.List, project.DocSetting.Discard, project.DocSetting.Addenda);
     ProgressLineFolder folder;
     const auto line = [&contents](const QString &text) { contents.Info(text); };

@@ -9,9 +9,9 @@ namespace Orivel {
 class TContents;
 class TOvp;
 
-// The Word (pdf false) or PDF (pdf true) step of the build command: copies
-// the project into a working folder, turns the build's contents into a
-// title list, has the pages distilled for one document and the document
+// The Word (pdf false) or PDF (pdf true) step of the build command: turns
+// the build's contents into a title list, has the project's pages distilled
+// in memory for one document (read in place, never written) and the document
 // written (a PDF or .doc through LibreOffice). Progress lines go to the
 // contents' OnInfo, a run of lines that begin alike folded into its last
 // one. The project's own files are never changed. False, with the reason,

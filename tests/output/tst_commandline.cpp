@@ -3,7 +3,9 @@
 #include "qstringtest.h"
 #include "workspace/startup/components.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QProcess>
@@ -124,6 +126,21 @@ QString pdfPageText(const QString &pdf, int page)
                                                    QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
 }
 
+// Every file below folder with the digest of its bytes, one per line.
+QString folderDigest(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            lines += path + u' ' + QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    lines.sort();
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
@@ -134,16 +151,14 @@ TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
         GTEST_SKIP() << "poppler-utils is not installed; scripts/setup.sh installs it";
     QTemporaryDir dir;
     const QString sample = copySample(dir);
-    const QString before = toolOutput(QStringLiteral("sha1sum"), QDir(sample).entryList({QStringLiteral("*.htm")}, QDir::Files)
-                                                                     .replaceInStrings(QRegularExpression(u8s("^")), sample + u'/'));
+    const QString before = folderDigest(sample);
+    ASSERT_FALSE(before.isEmpty());
     const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/dp")}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QRegularExpression(u8s("Processing \\((\\d+) of \\1\\)")))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(u8s("Processing (1 of "))) << "progress lines that begin alike fold into one";
-    // The project's own pages are untouched.
-    EXPECT_EQ(toolOutput(QStringLiteral("sha1sum"), QDir(sample).entryList({QStringLiteral("*.htm")}, QDir::Files)
-                                                        .replaceInStrings(QRegularExpression(u8s("^")), sample + u'/')),
-              before);
+    // The project's own files are untouched (the pages are read in place).
+    EXPECT_EQ(folderDigest(sample), before);
 
     // The document: A4 (the sample's paper), 30 mm side margins.
     const QString docx = dir.filePath(QStringLiteral("sample_output/WordDoc/sample.docx"));

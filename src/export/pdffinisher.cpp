@@ -14,6 +14,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -143,12 +144,77 @@ FileResult readFailure(const QString &sourceFile, const std::string &detail)
                                    .arg(displayName(sourceFile), QString::fromLocal8Bit(detail)));
 }
 
+// The offset that the file's last "startxref" names, when a classic
+// cross-reference table stands there; nullopt for a cross-reference stream
+// or a damaged tail.
+std::optional<qint64> classicXrefOffset(const QByteArray &bytes)
+{
+    const qsizetype keyword = bytes.lastIndexOf("startxref");
+    if (keyword < 0)
+        return std::nullopt;
+    qsizetype at = keyword + 9;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes.at(at))))
+        ++at;
+    qsizetype end = at;
+    while (end < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes.at(end))))
+        ++end;
+    bool ok = false;
+    const qint64 offset = bytes.mid(at, end - at).toLongLong(&ok);
+    if (!ok || offset < 0 || offset >= keyword || !bytes.mid(offset, 4).startsWith("xref"))
+        return std::nullopt;
+    return offset;
+}
+
+// The changed catalog as an update appended to the file, which readers
+// apply over the bytes before it: a long document is not rewritten for a
+// few keys. nullopt when the file's form does not take such an update
+// here (encrypted, cross-reference streams).
+std::optional<QByteArray> catalogUpdate(QPDF &pdf, const QByteArray &original)
+{
+    if (pdf.isEncrypted())
+        return std::nullopt;
+    const std::optional<qint64> previous = classicXrefOffset(original);
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle root = pdf.getRoot();
+    if (!previous || trailer.hasKey("/XRefStm") || !root.isIndirect())
+        return std::nullopt;
+    const QPDFObjGen id = root.getObjGen();
+    QByteArray update;
+    if (!original.endsWith('\n') && !original.endsWith('\r'))
+        update += '\n';
+    const qint64 objectAt = original.size() + update.size();
+    update += QByteArray::number(id.getObj()) + ' ' + QByteArray::number(id.getGen()) + " obj\n"
+              + QByteArray::fromStdString(root.unparseResolved()) + "\nendobj\n";
+    const qint64 xrefAt = original.size() + update.size();
+    // Each entry is exactly 20 bytes: offset, generation, "n", space, newline.
+    update += "xref\n" + QByteArray::number(id.getObj()) + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0')
+              + ' ' + QByteArray::number(id.getGen()).rightJustified(5, '0') + " n \n";
+    QPDFObjectHandle newTrailer = trailer.shallowCopy();
+    newTrailer.replaceKey("/Prev", QPDFObjectHandle::newInteger(*previous));
+    update += "trailer\n" + QByteArray::fromStdString(newTrailer.unparse()) + "\nstartxref\n"
+              + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return update;
+}
+
+FileResult saveFailure(const QString &outputFile, const QString &reason)
+{
+    return FileResult::failure(tr("Cannot save %1: %2").arg(displayName(outputFile), reason));
+}
+
+FileResult writeBytes(const QString &outputFile, const QByteArray &original, const QByteArray &update)
+{
+    QSaveFile file(outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(original) != original.size()
+        || file.write(update) != update.size() || !file.commit())
+        return saveFailure(outputFile, file.errorString());
+    return FileResult::success();
+}
+
 FileResult writePdf(QPDF &pdf, const QString &outputFile)
 {
     QSaveFile file(outputFile);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(
-            tr("Cannot save %1: %2").arg(displayName(outputFile), file.errorString()));
+        return saveFailure(outputFile, file.errorString());
     try {
         SaveFilePipeline output(file);
         QPDFWriter writer(pdf);
@@ -158,13 +224,10 @@ FileResult writePdf(QPDF &pdf, const QString &outputFile)
         writer.setObjectStreamMode(qpdf_o_preserve);
         writer.write();
     } catch (const OutputWriteError &error) {
-        return FileResult::failure(tr("Cannot save %1: %2")
-                                       .arg(displayName(outputFile),
-                                            QString::fromStdString(error.what())));
+        return saveFailure(outputFile, QString::fromStdString(error.what()));
     }
     if (!file.commit())
-        return FileResult::failure(
-            tr("Cannot save %1: %2").arg(displayName(outputFile), file.errorString()));
+        return saveFailure(outputFile, file.errorString());
     return FileResult::success();
 }
 
@@ -177,13 +240,21 @@ FileResult FinishPdf(const QString &sourceFile, const QString &outputFile, int p
         return FileResult::success();
     if (!QFile::exists(sourceFile))
         return FileResult::failure(tr("%1 doesn't exist!").arg(displayName(sourceFile)));
+    QFile source(sourceFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return readFailure(sourceFile, source.errorString().toStdString());
+    // qpdf reads from these bytes, which must outlive it.
+    const QByteArray original = source.readAll();
+    source.close();
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         // A damaged file is refused rather than rewritten from a repaired guess.
         pdf.setAttemptRecovery(false);
-        pdf.processFile(QFile::encodeName(sourceFile).constData());
+        pdf.processMemoryFile(QFile::encodeName(sourceFile).constData(), original.constData(), size_t(original.size()));
         setCatalogKeys(pdf, panes, pageLayout, magnification);
+        if (const std::optional<QByteArray> update = catalogUpdate(pdf, original))
+            return writeBytes(outputFile, original, *update);
         return writePdf(pdf, outputFile);
     } catch (const QPDFExc &error) {
         // The detail alone: what() repeats the file name and adds an offset.

@@ -38,9 +38,11 @@ std::string localPath(const QString &path)
 }
 
 // Two pages of different heights, so the first page is recognisable by its
-// media box; content streams left uncompressed and objects in object
-// streams, so that recompressing or regrouping them would show.
-void makePdf(const QString &path)
+// media box; content streams left uncompressed, so that recompressing them
+// would show. With objectStreams the objects are grouped in object streams
+// under a cross-reference stream; without, the file has a classic table (as
+// LibreOffice writes it).
+void makePdf(const QString &path, bool objectStreams = true)
 {
     QPDF pdf;
     pdf.emptyPDF();
@@ -54,7 +56,7 @@ void makePdf(const QString &path)
     }
     QPDFWriter writer(pdf, localPath(path).c_str());
     writer.setCompressStreams(false);
-    writer.setObjectStreamMode(qpdf_o_generate);
+    writer.setObjectStreamMode(objectStreams ? qpdf_o_generate : qpdf_o_disable);
     writer.write();
 }
 
@@ -67,6 +69,8 @@ struct PdfFacts
 
 PdfFacts readPdf(QPDF &pdf, const QString &path)
 {
+    // Offsets that do not lead to their objects fail here, not repaired.
+    pdf.setAttemptRecovery(false);
     pdf.processFile(localPath(path).c_str());
     PdfFacts facts{pdf.getRoot(), {}, {}};
     const auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
@@ -111,38 +115,45 @@ TEST_F(PdfFinisher, SetsCatalogKeys)
         {0, 2, 3, "", "", "/FitBH 792"},
         {3, 4, 5, "", "", ""}, // values outside the lists add nothing
     };
-    const QString before = tmp.filePath(QStringLiteral("before.pdf"));
-    QFile::copy(pdfPath, before);
-    QPDF original;
-    const PdfFacts old = readPdf(original, before);
+    for (const bool objectStreams : {true, false}) {
+        const QString before = tmp.filePath(QStringLiteral("before%1.pdf").arg(objectStreams));
+        makePdf(before, objectStreams);
+        const QByteArray beforeBytes = readFile(before);
+        QPDF original;
+        const PdfFacts old = readPdf(original, before);
 
-    for (const Case &c : cases) {
-        const QString path = tmp.filePath(QStringLiteral("case%1%2%3.pdf")
-                                              .arg(c.panes)
-                                              .arg(c.pageLayout)
-                                              .arg(c.magnification));
-        ASSERT_TRUE(QFile::copy(pdfPath, path));
-        const FileResult result = FinishPdf(path, path, c.panes, c.pageLayout, c.magnification);
-        ASSERT_TRUE(result.ok()) << result.error().toStdString();
+        for (const Case &c : cases) {
+            const QString path = tmp.filePath(QStringLiteral("case%1%2%3-%4.pdf")
+                                                  .arg(c.panes)
+                                                  .arg(c.pageLayout)
+                                                  .arg(c.magnification)
+                                                  .arg(objectStreams));
+            ASSERT_TRUE(QFile::copy(before, path));
+            const FileResult result = FinishPdf(path, path, c.panes, c.pageLayout, c.magnification);
+            ASSERT_TRUE(result.ok()) << result.error().toStdString();
 
-        QPDF pdf;
-        PdfFacts now = readPdf(pdf, path);
-        const std::string label = path.toStdString();
-        const auto nameOf = [&](const char *key) {
-            return now.catalog.hasKey(key) ? now.catalog.getKey(key).getName() : std::string();
-        };
-        EXPECT_EQ(nameOf("/PageMode"), c.pageMode) << label;
-        EXPECT_EQ(nameOf("/PageLayout"), c.layout) << label;
-        std::string action;
-        if (now.catalog.hasKey("/OpenAction")) {
-            QPDFObjectHandle destination = now.catalog.getKey("/OpenAction");
-            EXPECT_EQ(destination.getArrayItem(0).getObjGen(), now.firstPage) << label;
-            for (int i = 1; i < destination.getArrayNItems(); ++i)
-                action += (i > 1 ? " " : "") + destination.getArrayItem(i).unparse();
+            QPDF pdf;
+            PdfFacts now = readPdf(pdf, path);
+            const std::string label = path.toStdString();
+            const auto nameOf = [&](const char *key) {
+                return now.catalog.hasKey(key) ? now.catalog.getKey(key).getName() : std::string();
+            };
+            EXPECT_EQ(nameOf("/PageMode"), c.pageMode) << label;
+            EXPECT_EQ(nameOf("/PageLayout"), c.layout) << label;
+            std::string action;
+            if (now.catalog.hasKey("/OpenAction")) {
+                QPDFObjectHandle destination = now.catalog.getKey("/OpenAction");
+                EXPECT_EQ(destination.getArrayItem(0).getObjGen(), now.firstPage) << label;
+                for (int i = 1; i < destination.getArrayNItems(); ++i)
+                    action += (i > 1 ? " " : "") + destination.getArrayItem(i).unparse();
+            }
+            EXPECT_EQ(action, c.openAction) << label;
+            EXPECT_EQ(now.rawContents, old.rawContents) << label;
+            if (objectStreams)
+                EXPECT_TRUE(readFile(path).contains("/ObjStm")) << label << ": object streams stay";
+            else
+                EXPECT_TRUE(readFile(path).startsWith(beforeBytes)) << label << ": the change is appended as an update";
         }
-        EXPECT_EQ(action, c.openAction) << label;
-        EXPECT_EQ(now.rawContents, old.rawContents) << label;
-        EXPECT_TRUE(readFile(path).contains("/ObjStm")) << label;
     }
 }
 

@@ -11,6 +11,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// A small valid PNG (1 x 1 pixel).
+inline const QByteArray &TinyPng()
+{
+    static const QByteArray bytes = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+    return bytes;
+}
+
 // Writes a generated input file, making its folders first.
 inline void WriteBenchmarkFile(const QString &path, const QByteArray &bytes)
 {

@@ -28,9 +28,7 @@ using namespace Orivel;
 
 namespace {
 
-// A small valid PNG (1 x 1 pixel).
-const QByteArray png = QByteArray::fromBase64(
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+const QByteArray &png = TinyPng();
 
 struct GeneratedProject
 {

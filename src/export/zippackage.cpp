@@ -26,6 +26,23 @@ QString zipError(zip_t *archive)
     return QString::fromLocal8Bit(zip_strerror(archive));
 }
 
+// Pictures in these forms are compressed already; deflating them again
+// costs time and gains nothing.
+zip_int32_t compressionOf(const QString &partName)
+{
+    static const QStringList packed = {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                       QStringLiteral(".gif")};
+    for (const QString &suffix : packed) {
+        if (partName.endsWith(suffix, Qt::CaseInsensitive))
+            return ZIP_CM_STORE;
+    }
+    return ZIP_CM_DEFLATE;
+}
+
+// The fastest deflate level: the parts are generated XML that compresses
+// well at any level, and a large document is written in a fraction of the time.
+constexpr zip_uint32_t fastDeflate = 1;
+
 } // namespace
 
 FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
@@ -53,9 +70,11 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
     for (const auto &[name, bytes] : parts) {
         // libzip reads the buffer at zip_close; the parts outlive that call.
         zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), compressionOf(name), fastDeflate) < 0) {
             const QString message = zipError(archive);
-            if (source)
+            if (source && index < 0)
                 zip_source_free(source);
             zip_discard(archive);
             return FileResult::failure(tr("Cannot write %1: %2").arg(native, message));

@@ -134,15 +134,28 @@ bool ImportFolder::Contains(const QString &fileName) const
     if (m_folder.isEmpty())
         return false;
     const QFileInfo info(QDir::cleanPath(fileName));
-    QString resolved = info.canonicalFilePath();
+    // A link may lead anywhere and is resolved itself; any other name, of a
+    // file or one still to be written, lies where its folder lies.
+    QString resolved = info.isSymLink() ? info.canonicalFilePath() : QString();
     if (resolved.isEmpty()) {
-        // A file still to be written: its folder decides.
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        const QString folder = canonicalFolder(info.absolutePath());
         if (folder.isEmpty())
             return false;
         resolved = folder + QLatin1Char('/') + info.fileName();
     }
     return resolved.startsWith(m_canonical) && resolved.size() > m_canonical.size();
+}
+
+QString ImportFolder::canonicalFolder(const QString &folder) const
+{
+    const auto known = m_canonicalFolders.constFind(folder);
+    if (known != m_canonicalFolders.cend())
+        return *known;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    // A folder that does not exist yet may be made later: not remembered.
+    if (!canonical.isEmpty())
+        m_canonicalFolders.insert(folder, canonical);
+    return canonical;
 }
 
 const QHash<QString, QString> &ImportFolder::listing(const QString &folder)

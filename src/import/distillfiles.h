@@ -46,14 +46,20 @@ public:
     // empty when there is none.
     QString FindFile(const QString &fileName);
     // Forgets the listings (after files were added).
-    void Refresh() { m_listings.clear(); }
+    void Refresh()
+    {
+        m_listings.clear();
+        m_canonicalFolders.clear();
+    }
 
 private:
     const QHash<QString, QString> &listing(const QString &folder);
+    QString canonicalFolder(const QString &folder) const;
 
     QString m_folder;    // with a trailing "/"
     QString m_canonical; // resolved, with a trailing "/"
     QHash<QString, QHash<QString, QString>> m_listings; // folder -> lower name -> name
+    mutable QHash<QString, QString> m_canonicalFolders; // folder -> its path, links resolved
 };
 
 } // namespace Orivel

@@ -122,9 +122,11 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
             DefaultPage = item.Url;
         const QString file = ovp->RootDir + item.Url;
         if (QFileInfo(file).isFile()) {
-            item.All = CleanWordHtml(LoadTextFile(file));
-            item.Content = ExtractHtmlBody(item.All);
-            item.Style = ExtractStyleBlocks(item.All);
+            if (ReadPages) {
+                item.All = CleanWordHtml(LoadTextFile(file));
+                item.Content = ExtractHtmlBody(item.All);
+                item.Style = ExtractStyleBlocks(item.All);
+            }
             item.Accessible = true;
         }
         break;

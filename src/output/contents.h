@@ -61,6 +61,9 @@ public:
     int HtmlHelpCodepage = 0;
     bool HasUnsavedpage = false;
     QString DefaultPage;
+    // Whether Fill reads each topic's page into All, Content and Style; the
+    // Word and PDF builds read the pages themselves and need only the tree.
+    bool ReadPages = true;
 
     void Fill();
     TContentsItem *GetContentsItem(int index) const { return ContentsItems.at(index).get(); }

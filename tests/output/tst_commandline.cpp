@@ -207,3 +207,33 @@ TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
     // The Chinese page renders as text.
     EXPECT_TRUE(toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(u8s("快速入门")));
 }
+
+// A Word file named .doc is the written .docx converted by LibreOffice into
+// the old binary format; nothing else is left beside it.
+TEST(CommandLine, WordFileNamedDocIsConvertedToTheBinaryFormat)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/setup.sh installs libreoffice-writer-nogui";
+    QTemporaryDir dir;
+    const QString sample = copySample(dir);
+    const QString projectFile = sample + QStringLiteral("/sample.ovp");
+    QFile project(projectFile);
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(project.readAll().constData() + 2));
+    project.close();
+    ASSERT_TRUE(text.contains(u8s("\\WordDoc\\sample.docx")));
+    text.replace(u8s("\\WordDoc\\sample.docx"), u8s("\\WordDoc\\sample.doc"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("\xFF\xFE", 2);
+    project.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    project.close();
+
+    const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/d")}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    const QString folder = dir.filePath(QStringLiteral("sample_output/WordDoc"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u8s("sample.doc")});
+    QFile doc(folder + QStringLiteral("/sample.doc"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    EXPECT_EQ(doc.read(8), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) << "a compound document, not a renamed .docx";
+    EXPECT_GT(doc.size(), 10000);
+}

@@ -104,7 +104,11 @@ FileResult convertOnce(const QString &soffice, const QString &document, const QS
                        const QString &outputFolder, int timeLimitMs, QString *written, bool *timedOut)
 {
     QTemporaryDir profile;
-    if (!profile.isValid() || !seedProfile(profile.path()))
+    // Its temporary files go beside the profile: gone with it, even after a
+    // crash, and independent of the caller's TMPDIR, which LibreOffice does
+    // not survive when it is set but empty.
+    const QString temporaryFolder = profile.path() + QStringLiteral("/tmp");
+    if (!profile.isValid() || !seedProfile(profile.path()) || !QDir().mkpath(temporaryFolder))
         return FileResult::failure(tr("Cannot prepare a LibreOffice profile folder in %1.")
                                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
 
@@ -126,6 +130,7 @@ FileResult convertOnce(const QString &soffice, const QString &document, const QS
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The headless drawing back end, whatever the caller's display settings.
     environment.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("svp"));
+    environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
     process.setProcessEnvironment(environment);
     // A group of its own, so a hung conversion is killed with the helper
     // processes the start script launches.

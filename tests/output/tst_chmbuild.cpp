@@ -117,10 +117,15 @@ TEST_F(ChmBuild, PagesPicturesStylesAndTemplateEndUpInTheChm)
     // A temporary folder of its own: other builds running beside this test
     // have their working folders in the system's.
     QTemporaryDir systemTemp;
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray savedTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", systemTemp.path().toLocal8Bit());
     const BuildReport report = build();
-    qputenv("TMPDIR", savedTemp);
+    // Unset again when it was unset: an empty TMPDIR is not the same.
+    if (hadTemp)
+        qputenv("TMPDIR", savedTemp);
+    else
+        qunsetenv("TMPDIR");
     ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(chmFile()));
     EXPECT_TRUE(QDir(systemTemp.path()).isEmpty()) << "the temporary working folder is removed";

@@ -26,10 +26,11 @@ struct OrivelRun
 // Without a display unless the caller gives one: with a display a build runs
 // through the main window.
 OrivelRun runOrivel(const QStringList &arguments, const QString &folder = QString(),
-                    const QString &platform = QString())
+                    const QString &platform = QString(), const QProcessEnvironment &extra = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     if (!platform.isEmpty())
@@ -209,7 +210,8 @@ TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
 }
 
 // A Word file named .doc is the written .docx converted by LibreOffice into
-// the old binary format; nothing else is left beside it.
+// the old binary format; nothing else is left beside it. Run with an empty
+// TMPDIR, which LibreOffice itself does not survive.
 TEST(CommandLine, WordFileNamedDocIsConvertedToTheBinaryFormat)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
@@ -228,7 +230,10 @@ TEST(CommandLine, WordFileNamedDocIsConvertedToTheBinaryFormat)
     project.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     project.close();
 
-    const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/d")}, dir.path());
+    QProcessEnvironment emptyTemp;
+    emptyTemp.insert(QStringLiteral("TMPDIR"), QString());
+    const OrivelRun run =
+        runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/d")}, dir.path(), QString(), emptyTemp);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     const QString folder = dir.filePath(QStringLiteral("sample_output/WordDoc"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u8s("sample.doc")});

@@ -3,6 +3,7 @@
 // program ends; the exit status tells whether every requested output was
 // built. Otherwise the main window opens when a display exists.
 
+#include "check/checkcommand.h"
 #include "editor/control/webengineenvironment.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
@@ -39,6 +40,11 @@ QString usage()
               "                               make a project in DEST_FOLDER from SOURCE (a .chm, a .hhp\n"
               "                               or a folder of HTML pages) and print its path;\n"
               "                               --extract distils a .chm's pages to their content\n"
+              "  orivel --check PROJECT.ovp [--format text|json]\n"
+              "                               check the project for broken links, missing pages and\n"
+              "                               pictures, unreached pages and other slips; one line per\n"
+              "                               finding (file:line: severity: message); exit status 1\n"
+              "                               when an error was found\n"
               "  orivel --help                show this text\n"
               "  orivel --version             show the version\n"
               "\n"
@@ -132,6 +138,8 @@ int main(int argc, char *argv[])
         out << usage();
         return Success;
     }
+    if (IsCheckCommand(args))
+        return RunCheckCommand(args, out, err);
     if (IsImportCommand(args))
         return RunImportCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (args.size() >= 2)

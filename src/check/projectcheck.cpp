@@ -393,6 +393,34 @@ CheckReport CheckProject(const TOvp &project)
     return ProjectChecker(project).run();
 }
 
+TopicNode *TopicForFinding(const TOvp &project, const CheckFinding &finding)
+{
+    const bool inProjectFile = finding.file == project.ProjectFilename;
+    if (inProjectFile && finding.topic.isEmpty())
+        return nullptr;
+    const QString root = QDir::cleanPath(project.RootDir);
+    TopicNode *found = nullptr;
+    for (TopicNode *section : {project.tnTableOfContents, project.tnUnvisiblePages, project.tnTemplates}) {
+        if (!section || found)
+            continue;
+        TopicTreeModel::forEachDescendant(section, [&](TopicNode *node, int) {
+            if (found || node->data.Status != TLeftTreeData::LinkedPage)
+                return;
+            if (inProjectFile) {
+                if (node->caption == finding.topic)
+                    found = node;
+                return;
+            }
+            QString file;
+            QString bookmark;
+            SplitUrlBookmark(node->data.Url.trimmed(), file, bookmark);
+            if (!file.isEmpty() && QDir::cleanPath(root + u'/' + BackslashToSlash(file)) == finding.file)
+                found = node;
+        });
+    }
+    return found;
+}
+
 QString FindingKindName(FindingKind kind)
 {
     switch (kind) {

@@ -55,6 +55,12 @@ struct CheckReport
 
 CheckReport CheckProject(const TOvp &project);
 
+class TopicNode;
+// The topic a finding leads to, for opening its page: the first topic in
+// tree order whose page is the finding's file, or, for a finding in the
+// project file, the topic of that title. Null when there is none.
+TopicNode *TopicForFinding(const TOvp &project, const CheckFinding &finding);
+
 // A stable name of the kind for machine-readable reports ("broken-link").
 QString FindingKindName(FindingKind kind);
 // "error", "warning" or "note".

@@ -255,3 +255,35 @@ TEST(ProjectCheck, NoErrorsInTheSampleAndInImportedHelpFiles)
         }
     }
 }
+
+// Opening a finding selects the topic whose page it stands in, or the topic
+// it names when it stands in the project file.
+TEST(ProjectCheck, FindingsLeadToTheirTopics)
+{
+    CheckFixture fixture;
+    const CheckReport report = CheckProject(fixture.project);
+    const struct
+    {
+        const char *target;
+        const char *topic; // "" = none
+    } cases[] = {
+        {"nosuch.htm", "Bad"},        // in bad.htm
+        {"#top", ""},                 // (no such finding: good.htm's bookmark exists)
+        {"missing.htm", "Missing"},   // in the project file, by title
+        {"pics/nobg.png", ""},        // in bad.css, no topic's page
+        {"http://example.com/", "Good"},
+        {"($content$)", "Broken template"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto finding = std::find_if(report.findings.cbegin(), report.findings.cend(), [&](const CheckFinding &f) {
+            return f.target == QLatin1String(c.target);
+        });
+        if (finding == report.findings.cend()) {
+            EXPECT_STREQ(c.topic, "");
+            continue;
+        }
+        const TopicNode *node = TopicForFinding(fixture.project, *finding);
+        EXPECT_EQ(node ? node->caption : QString(), QLatin1String(c.topic));
+    }
+}

@@ -4,6 +4,10 @@
 #include "editor/control/webengineenvironment.h"
 #include "workspace/dialogs/addtopicdialog.h"
 #include "workspace/mainwindow/mainwindow.h"
+#include "workspace/mainwindow/pagepane.h"
+#include "workspace/mainwindow/projectcheckdock.h"
+#include "workspace/page/pageviews.h"
+#include "text/fileoperations.h"
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/startdialog.h"
 #include "text/pathforms.h"
@@ -34,7 +38,10 @@
 #include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 
 using namespace Orivel;
 
@@ -651,4 +658,50 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("OrivelTest"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// "检查项目..." lists the findings in a dock; activating one selects its
+// topic and shows the page's source at the finding's line.
+TEST_F(MainWindowTest, ProjectCheckFindingOpensThePageSourceAtItsLine)
+{
+    const QString copy = folder.filePath(QStringLiteral("sample"));
+    ASSERT_TRUE(CopyFolderTree(QStringLiteral(ORIVEL_SAMPLE_FOLDER), copy));
+    QFile page(copy + QStringLiteral("/welcome.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QByteArray text = page.readAll();
+    page.close();
+    const qsizetype at = text.indexOf("href=\"installing.htm\"");
+    ASSERT_GE(at, 0);
+    const int line = int(text.left(at).count('\n')) + 1;
+    text.replace("href=\"installing.htm\"", "href=\"instaling.htm\"");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    page.write(text);
+    page.close();
+    ASSERT_TRUE(window.OpenProjectFile(copy + QStringLiteral("/sample.ovp")));
+
+    QAction *check = action("actCheckProject");
+    ASSERT_NE(check, nullptr);
+    const QList<QAction *> entries = action("actProjectSettings")->associatedObjects().isEmpty()
+                                         ? QList<QAction *>()
+                                         : qobject_cast<QMenu *>(action("actProjectSettings")->associatedObjects().first())->actions();
+    EXPECT_EQ(entries.value(entries.indexOf(action("actProjectSettings")) + 1), check) << "the entry follows the settings";
+    check->trigger();
+    auto *dock = window.findChild<ProjectCheckDock *>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisibleTo(&window));
+    QTreeWidgetItem *broken = nullptr;
+    for (int i = 0; i < dock->List()->topLevelItemCount(); ++i) {
+        if (dock->List()->topLevelItem(i)->text(3) == QStringLiteral("instaling.htm"))
+            broken = dock->List()->topLevelItem(i);
+    }
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->text(4), QStringLiteral("welcome.htm:%1").arg(line));
+    EXPECT_EQ(dock->Report().count(FindingSeverity::Error), 1);
+
+    emit dock->List()->itemActivated(broken, 0);
+    const TopicNode *current = CurrentNode(window.Ovp());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->data.Url, QStringLiteral("welcome.htm"));
+    EXPECT_EQ(window.Pane()->Tabs()->currentIndex(), int(PageTab::Source));
+    EXPECT_EQ(window.Pane()->SourceEdit()->textCursor().blockNumber(), line - 1);
 }

@@ -5,6 +5,7 @@
 #include "output/dialogs/buildmenus.h"
 #include "project/dialogs/newprojectdialog.h"
 #include "project/dialogs/settingscommand.h"
+#include "workspace/mainwindow/projectcheckdock.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "text/userprompts.h"
@@ -293,6 +294,8 @@ void TfrmMain::createToolBars()
         *this, m_ovp, [this](const QString &q) { return AskYesNo(q); },
         [this] { return m_pane->Page().ConfirmLeave(); });
     m_projectActions += InstallProjectSettingsCommands(*this, m_ovp);
+    m_projectActions += InstallProjectCheckCommand(*this, m_ovp,
+                                                   [this](const CheckFinding &finding) { OpenFinding(finding); });
     m_statusHint = new QLabel(this);
     statusBar()->addWidget(m_statusHint, 1);
 }

@@ -17,6 +17,7 @@ class QTreeView;
 
 namespace Orivel {
 
+struct CheckFinding;
 class PagePane;
 class TfrmAddNewTopic;
 class TfrmApplyTemplate;
@@ -68,6 +69,9 @@ public:
     void UseNoTemplate();
     // The preview's previous and next topic.
     void ShowNeighbourTopic(bool next);
+    // Selects the topic a check finding belongs to and shows its page's
+    // source at the finding's line.
+    void OpenFinding(const CheckFinding &finding);
 
     // Project commands; each returns whether it was carried out.
     bool OpenProject();

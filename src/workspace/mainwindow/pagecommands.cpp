@@ -3,6 +3,7 @@
 // commands, the default topic and templates, and a page changed on disk.
 #include "workspace/mainwindow/mainwindow.h"
 
+#include "check/projectcheck.h"
 #include "text/pathforms.h"
 #include "text/userprompts.h"
 #include "workspace/dialogs/applytemplatedialog.h"
@@ -353,6 +354,19 @@ void TfrmMain::ShowNeighbourTopic(bool next)
         return;
     SelectNodes(m_ovp, {neighbour});
     m_tree->scrollTo(m_ovp.TreeView().indexOf(neighbour));
+}
+
+void TfrmMain::OpenFinding(const CheckFinding &finding)
+{
+    TopicNode *node = TopicForFinding(m_ovp, finding);
+    if (!node)
+        return;
+    SelectNodes(m_ovp, {node});
+    m_tree->scrollTo(m_ovp.TreeView().indexOf(node));
+    FollowSelection();
+    // The line is one of the topic's page, not of the project file.
+    if (m_pane->Page().Node() == node && finding.file != m_ovp.ProjectFilename)
+        m_pane->ShowSourceLine(finding.line);
 }
 
 } // namespace Orivel

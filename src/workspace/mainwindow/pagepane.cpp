@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -410,6 +412,17 @@ bool PagePane::eventFilter(QObject *watched, QEvent *event)
     else
         m_operation->Redo();
     return true;
+}
+
+void PagePane::ShowSourceLine(int line)
+{
+    m_tabs->setCurrentIndex(int(PageTab::Source));
+    if (ShownTab() != PageTab::Source)
+        return;
+    QTextCursor cursor(m_source->document()->findBlockByNumber(std::max(0, line - 1)));
+    m_source->setTextCursor(cursor);
+    m_source->centerCursor();
+    m_source->setFocus();
 }
 
 } // namespace Orivel

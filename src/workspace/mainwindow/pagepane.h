@@ -47,6 +47,8 @@ public:
     QPlainTextEdit *SourceEdit() const { return m_source; }
     TPreviewBrowser *PreviewBrowser() const { return m_preview; }
     QTabWidget *Tabs() const { return m_tabs; }
+    // Shows the source tab with the cursor at the start of the 1-based line.
+    void ShowSourceLine(int line);
     QAction *SavePageAction() const { return m_savePage; }
     QLabel *InformationBar() const { return m_information; }
     QPlainTextEdit *KeywordsEdit() const { return m_keywords; }

@@ -63,7 +63,6 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
     TContents contents(programFolder);
     contents.OnInfo = [&sink](const void *, const QString &line) { sink(line); };
     contents.ovp = &project;
-    contents.ReadPages = (requested & ~(KindWord | KindPdf)) != 0;
     contents.Fill();
 
     for (const KindInfo &info : kinds) {

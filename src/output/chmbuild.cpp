@@ -180,7 +180,7 @@ private:
     {
         for (const auto &item : m_contents.ContentsItems) {
             if (item->Accessible && !item->ApplyTemp)
-                merge(item->Url, item->Title, item->All, item->LastPage, item->NextPage,
+                merge(item->Url, item->Title, m_contents.PageTexts(*item).All, item->LastPage, item->NextPage,
                       item->Navigation);
         }
         TopicTreeModel::forEachDescendant(m_project.tnUnvisiblePages, [this](TopicNode *node, int) {

@@ -121,14 +121,7 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
         if (DefaultPage.isEmpty())
             DefaultPage = item.Url;
         const QString file = ovp->RootDir + item.Url;
-        if (QFileInfo(file).isFile()) {
-            if (ReadPages) {
-                item.All = CleanWordHtml(LoadTextFile(file));
-                item.Content = ExtractHtmlBody(item.All);
-                item.Style = ExtractStyleBlocks(item.All);
-            }
-            item.Accessible = true;
-        }
+        item.Accessible = QFileInfo(file).isFile();
         break;
     }
     case TLeftTreeData::NewPage:
@@ -136,8 +129,6 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
         if (DefaultPage.isEmpty())
             DefaultPage = QStringLiteral("$$unsavedpage1.htm");
         item.Url = QStringLiteral("$$unsavedpage%1.htm").arg(UnsavedIndex++);
-        item.All = NewPageText();
-        item.Content = ExtractHtmlBody(item.All);
         item.Accessible = true;
         break;
     default:
@@ -148,6 +139,22 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
 QString TContents::NewPageText() const
 {
     return MakeBlankPage(*ovp, TLeftTreeData::TableOfContents, CDir).Text;
+}
+
+TPageTexts TContents::PageTexts(const TContentsItem &item) const
+{
+    TPageTexts texts;
+    if (!item.Accessible)
+        return texts;
+    if (item.Status == TLeftTreeData::NewPage) {
+        texts.All = NewPageText();
+        texts.Content = ExtractHtmlBody(texts.All);
+        return texts;
+    }
+    texts.All = CleanWordHtml(LoadTextFile(ovp->RootDir + item.Url));
+    texts.Content = ExtractHtmlBody(texts.All);
+    texts.Style = ExtractStyleBlocks(texts.All);
+    return texts;
 }
 
 // Chapter numbers and tree-shape flags of the table of contents, in one pass

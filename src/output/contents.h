@@ -23,9 +23,6 @@ struct TContentsItem
     QString TitleSource; // not used
     QString StaticName;  // not used
     QString Url;     // native relative path; "$$unsavedpage<n>.htm" for an unsaved page
-    QString Style;   // the page's style elements before its body
-    QString Content; // the page's body
-    QString All;     // the whole page source
     int Level = 0;   // 1 for a topic directly under a section root
     int Icon = 0;    // tree picture + 1
     int Status = 0;
@@ -42,6 +39,15 @@ struct TContentsItem
 };
 
 using TContentsItems = std::vector<std::unique_ptr<TContentsItem>>;
+
+// The texts of one topic's page, read when a build comes to it and released
+// after, so that a build holds one page at a time and not every page.
+struct TPageTexts
+{
+    QString All;     // the whole page source
+    QString Content; // the page's body
+    QString Style;   // the page's style elements before its body
+};
 
 // One build's topics: the table of contents and the pages outside it, with
 // page texts, chapter numbers, previous/next links and breadcrumbs, and the
@@ -61,10 +67,6 @@ public:
     int HtmlHelpCodepage = 0;
     bool HasUnsavedpage = false;
     QString DefaultPage;
-    // Whether Fill reads each topic's page into All, Content and Style; the
-    // Word and PDF builds read the pages themselves and need only the tree.
-    bool ReadPages = true;
-
     void Fill();
     TContentsItem *GetContentsItem(int index) const { return ContentsItems.at(index).get(); }
 
@@ -89,6 +91,9 @@ public:
 
     // The start of an unsaved page: the blank page or the project's own.
     QString NewPageText() const;
+    // The item's page as the builds use it (Word-made markup cleaned);
+    // empty for a topic without an accessible page.
+    TPageTexts PageTexts(const TContentsItem &item) const;
 
 private:
     void Fill2(TopicNode *parentNode, TContentsItems &fillTo);

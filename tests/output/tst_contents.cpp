@@ -87,8 +87,8 @@ TEST_F(Contents, ChapterNumbersAndTreeShape)
         EXPECT_EQ(toc(int(i)).HasChildNode, expected[i].hasChild) << i;
         EXPECT_EQ(toc(int(i)).LastInTheSameLevel, expected[i].last) << i;
     }
-    EXPECT_EQ(toc(0).Content, u8s("<p>A</p>"));
-    EXPECT_EQ(toc(0).Style, u8s("<style>p{}</style>\r\n"));
+    EXPECT_EQ(contents.PageTexts(toc(0)).Content, u8s("<p>A</p>"));
+    EXPECT_EQ(contents.PageTexts(toc(0)).Style, u8s("<style>p{}</style>\r\n"));
 }
 
 TEST_F(Contents, PreviousNextAndBreadcrumbsSkipTopicsWithoutPages)
@@ -133,8 +133,8 @@ TEST_F(Contents, UnsavedPagesAreNumberedAcrossBothLists)
     EXPECT_EQ(toc(0).Url, u8s("$$unsavedpage1.htm"));
     EXPECT_EQ(contents.NonContentsItems.at(0)->Url, u8s("$$unsavedpage2.htm"));
     EXPECT_TRUE(contents.HasUnsavedpage);
-    EXPECT_TRUE(toc(0).All.contains(u8s("charset=gb2312")));
-    EXPECT_EQ(toc(0).Content, u8s("blank"));
+    EXPECT_TRUE(contents.PageTexts(toc(0)).All.contains(u8s("charset=gb2312")));
+    EXPECT_EQ(contents.PageTexts(toc(0)).Content, u8s("blank"));
 }
 
 TEST_F(Contents, TitleListForOneDocumentExport)

@@ -85,16 +85,17 @@ class TopicBodies
 {
 public:
     explicit TopicBodies(const TContents &contents)
-        : m_root(WithTrailingSlash(contents.ovp->RootDir)), m_links(contents)
+        : m_contents(contents), m_root(WithTrailingSlash(contents.ovp->RootDir)), m_links(contents)
     {
     }
 
     void append(const TContentsItem &item, QStringList &lines) const
     {
-        const bool wordPage = item.All.contains(WordPageMark);
-        QString body = wordPage ? item.Content : item.Style + item.Content;
+        const TPageTexts page = m_contents.PageTexts(item);
+        const bool wordPage = page.All.contains(WordPageMark);
+        QString body = wordPage ? page.Content : page.Style + page.Content;
         if (wordPage)
-            lines += item.Style;
+            lines += page.Style;
         // The single file lives in the root folder; a page in a subfolder has
         // its references re-based there.
         if (item.Url.contains(u'/') || item.Url.contains(u'\\'))
@@ -110,6 +111,7 @@ private:
         return RelocateTemplate(parts, pageFolder, m_root);
     }
 
+    const TContents &m_contents;
     QString m_root;
     TopicLinks m_links;
 };

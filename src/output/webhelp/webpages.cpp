@@ -167,7 +167,7 @@ private:
             const QString target = targetOf(item.Url);
             if (target.isEmpty())
                 continue;
-            savePage(m_contents, topicPage(webPage(item.All), int(n)), target);
+            savePage(m_contents, topicPage(webPage(m_contents.PageTexts(item).All), int(n)), target);
         }
     }
 
@@ -177,7 +177,7 @@ private:
         for (std::size_t n = 0; n < items.size(); ++n) {
             const TContentsItem &item = *items[n];
             if (item.Accessible && !item.ApplyTemp)
-                merge(item.Url, item.Title, AddSavedFromUrl(item.All), item.LastPage, item.NextPage,
+                merge(item.Url, item.Title, AddSavedFromUrl(m_contents.PageTexts(item).All), item.LastPage, item.NextPage,
                       item.Navigation, SynScript(item.Url, int(n)));
         }
         TopicTreeModel::forEachDescendant(m_project.tnUnvisiblePages, [this](TopicNode *node, int) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace Orivel {
+
+class DomElement;
+
+// Helpers the property dialogs share.
+
+// A number field that may also be left empty: digits only, up to max.
+void MakeNumberField(QLineEdit *edit, int max);
+
+// Writes an attribute as the dialogs do: an empty (or blank) value removes
+// it, any other value sets it.
+void WriteAttribute(const DomElement &element, const QString &name, const QString &value);
+
+// The attribute as written, "" when it is missing.
+QString ReadAttribute(const DomElement &element, const QString &name);
+
+} // namespace Orivel

@@ -5,6 +5,7 @@
 
 #include "editor/options/environmentoptions.h"
 #include "editor/options/externaleditors.h"
+#include "editor/options/listmoves.h"
 
 #include "qstringtest.h"
 
@@ -209,4 +210,36 @@ TEST(ExternalEditors, FoundThroughTheDesktopsApplicationsAndAssociations)
         ParseDesktopFile(QStringLiteral("[Desktop Entry]\nName=A\\sB\nType=Application\n[Desktop Action x]\nName=C\n"));
     EXPECT_EQ(app.Name, QStringLiteral("A B"));
     EXPECT_TRUE(app.IsApplication);
+}
+
+TEST(OptionLists, MovesKeepSelectedItemsInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        bool up;
+        QList<int> selected;
+        const char *after;
+        QList<int> selectedAfter;
+    };
+    const Case cases[] = {
+        {"one up", true, {2}, "acbd", {1}},
+        {"top stays", true, {0, 2}, "acbd", {0, 1}},
+        {"adjacent do not pass", true, {0, 1}, "abcd", {0, 1}},
+        {"pair down", false, {1, 2}, "adbc", {2, 3}},
+        {"bottom stays", false, {3}, "abcd", {3}},
+    };
+    for (const Case &c : cases) {
+        QStringList items = QString::fromLatin1("abcd").split(QString(), Qt::SkipEmptyParts);
+        const QList<int> rows = c.up ? MoveItemsUp(items, c.selected) : MoveItemsDown(items, c.selected);
+        EXPECT_EQ(items.join(QString()), QLatin1String(c.after)) << c.name;
+        EXPECT_EQ(rows, c.selectedAfter) << c.name;
+    }
+    QStringList from{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, to{QStringLiteral("x")};
+    EXPECT_EQ(TransferItems(from, to, {0, 2}, false), 0);
+    EXPECT_EQ(from, QStringList{QStringLiteral("b")});
+    EXPECT_EQ(to, (QStringList{QStringLiteral("x"), QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(TransferItems(to, from, {2}, false), 1); // the last row when the moved one was last
+    EXPECT_EQ(TransferItems(to, from, {}, true), -1);
+    EXPECT_EQ(to, QStringList());
 }

@@ -6,6 +6,7 @@
 #include "editor/commands/dhtmleditoperation.h"
 #include "editor/control/dhtmledit.h"
 #include "editor/control/previewbrowser.h"
+#include "editor/options/dialogs/optionsdialog.h"
 #include "project/ovp.h"
 #include "text/fileoperations.h"
 #include "text/htmlparts.h"
@@ -26,6 +27,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -349,4 +353,100 @@ TEST_F(PageWindowTest, ATopicWithoutAPageGreysTheEditorAndItsCommands)
         EXPECT_FALSE(pane().Operation()->Action(tag)->isEnabled()) << tag;
     EXPECT_FALSE(pane().SavePageAction()->isEnabled());
     EXPECT_EQ(window.Fields()->UrlEdit()->text(), QStringLiteral("(no-link)"));
+}
+
+TEST_F(PageWindowTest, APageOpensInAnExternalEditorSavedFirstAndComesBackReloaded)
+{
+    open(topic(0));
+    // An editor that adds a paragraph and is waited for here.
+    const QString script = folder.filePath(QStringLiteral("editor.sh"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '<p>From the editor.</p>' >> \"$1\"\ntouch -d \"@$(( $(date +%s) + 5 ))\" \"$1\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    TDHTMLEditOperation &op = *pane().Operation();
+    QStringList started;
+    op.Dialogs.StartProgram = [&started](const QString &program, const QStringList &arguments) {
+        started << program;
+        return QProcess::execute(program, arguments) >= 0;
+    };
+    op.Dialogs.ShowWarning = [this](const QString &message) { errors << message; };
+    op.ExternalEditor = {script, QStringLiteral("/nonexistent/editor -x")};
+    op.DefaultExtend = script;
+    op.MakeExternalEditor();
+    EXPECT_EQ(op.ExternalEditorTag(), 0);
+    // the missing program is left out of the menu; the last item changes the list
+    EXPECT_EQ(op.ExternalEditorMenu()->actions().size(), 3);
+    EXPECT_EQ(op.ExternalEditorMenu()->actions().last()->text(), QStringLiteral("更改外部编辑器..."));
+
+    typeIntoEditor(QStringLiteral("<p>Typed first.</p>"));
+    const QString url = page().CurrentURL;
+    yes = false;
+    op.Action(4106)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("has been changed. If you want to edit it using external")));
+    EXPECT_TRUE(started.isEmpty());
+
+    yes = true;
+    questions.clear();
+    op.Action(4106)->trigger();
+    settle();
+    EXPECT_EQ(started, QStringList{script});
+    const QString written = ReadTextFile(url).text;
+    EXPECT_TRUE(written.contains(QStringLiteral("Typed first.")));
+    EXPECT_TRUE(written.contains(QStringLiteral("From the editor.")));
+
+    questions.clear();
+    window.CheckPageChangedOnDisk();
+    ASSERT_EQ(questions.size(), 1);
+    settle();
+    EXPECT_TRUE(editor().DocumentHTML().contains(QStringLiteral("From the editor.")));
+
+    op.ExternalEditorOnClick(1);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("/nonexistent/editor"))) << errors.last().toStdString();
+}
+
+TEST_F(PageWindowTest, TheOptionsDialogWritesTheFileAndTheWindowTakesItIn)
+{
+    const QString program = folder.filePath(QStringLiteral("bin/my editor"));
+    QDir().mkpath(QFileInfo(program).absolutePath());
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    pane().OptionsFile = folder.filePath(QStringLiteral("user/options.ini"));
+    int shownPage = -1;
+    pane().RunOptions = [&](TfrmOptions &dialog) {
+        shownPage = dialog.findChild<QTabWidget *>(QStringLiteral("pcOptions"))->currentIndex();
+        dialog.ChooseProgram = [&] { return program; };
+        dialog.AddEditor();
+        dialog.MakeDefault();
+        dialog.findChild<QCheckBox *>(QStringLiteral("cbPreviewWithTemplate"))->setChecked(false);
+        dialog.SetSystemFonts({QStringLiteral("Zeta"), QStringLiteral("Alpha")});
+        dialog.findChild<QListWidget *>(QStringLiteral("lbAllFonts"))->setCurrentRow(0);
+        dialog.MoveFonts(true, false);
+        return true;
+    };
+    pane().Operation()->ExternalEditorMenu()->actions().last()->trigger(); // "更改外部编辑器..."
+    EXPECT_EQ(shownPage, int(TfrmOptions::EditorPage));
+
+    const EnvironmentOptions written = ReadEnvironmentOptions(pane().OptionsFile);
+    const QString entry = u'"' + program + u'"';
+    EXPECT_EQ(written.ExternalEditor, QStringList{entry});
+    EXPECT_EQ(written.DefaultExtend, entry);
+    EXPECT_FALSE(written.PreviewWithTemplate);
+    EXPECT_EQ(written.FontList, QStringList{QStringLiteral("Alpha")});
+    EXPECT_FALSE(page().PreviewWithTemplate);
+    EXPECT_EQ(pane().Operation()->ExternalEditorTag(), 0);
+    QComboBox *fonts = pane().Operation()->FontBox();
+    ASSERT_EQ(fonts->count(), 2);
+    EXPECT_EQ(fonts->itemText(0), QStringLiteral("Alpha"));
+    EXPECT_EQ(fonts->itemText(1), QStringLiteral("Edit list..."));
 }

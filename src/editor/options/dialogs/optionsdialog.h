@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QListWidget;
+
 namespace Ui {
 class TfrmOptions;
 }
@@ -55,8 +57,8 @@ public:
 private:
     void fillFontLists(const QStringList &available, int availableRow, const QStringList &chosen,
                        const QList<int> &chosenRows);
-    QStringList items(const class QListWidget *list) const;
-    QList<int> selectedRows(const class QListWidget *list) const;
+    QStringList items(const QListWidget *list) const;
+    QList<int> selectedRows(const QListWidget *list) const;
     void fillEditors(int row);
     void showEditor();
     void updateButtons();

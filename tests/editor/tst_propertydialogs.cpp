@@ -83,6 +83,27 @@ struct DialogCase
     QStringList absent;
 };
 
+void expectPage(const DialogCase &c);
+
+// Loads each case's page, opens the dialog on the first element of the tag,
+// lets the case change it and presses "确定"; a case that names no text
+// must leave the page as it was.
+template<class Dialog>
+void runCases(const DialogCase *begin, const DialogCase *end, const char *tag)
+{
+    for (const DialogCase *c = begin; c != end; ++c) {
+        ASSERT_TRUE(load(QLatin1String(c->body))) << c->name;
+        const QString before = page();
+        Dialog dialog;
+        ASSERT_TRUE(dialog.initialize(element(QLatin1String(tag))));
+        c->change(dialog);
+        child<QPushButton>(dialog, "btnOK")->click();
+        if (c->expected.isEmpty() && c->absent.isEmpty())
+            EXPECT_EQ(page(), before) << c->name;
+        expectPage(*c);
+    }
+}
+
 void expectPage(const DialogCase &c)
 {
     const QString html = page();
@@ -225,17 +246,7 @@ TEST(TableDialog, WritesOnlyWhatChanged)
         {"column width cleared", tableBody, column(0, QString(), false),
          {QStringLiteral("<td>a</td>"), QStringLiteral("<td>c</td>")}, {QStringLiteral("20px")}},
     };
-    for (const DialogCase &c : cases) {
-        ASSERT_TRUE(load(QLatin1String(c.body))) << c.name;
-        const QString before = page();
-        TInsertTable dialog;
-        ASSERT_TRUE(dialog.initialize(element(QStringLiteral("td"))));
-        c.change(dialog);
-        child<QPushButton>(dialog, "btnOK")->click();
-        if (c.expected.isEmpty() && c.absent.isEmpty())
-            EXPECT_EQ(page(), before) << c.name;
-        expectPage(c);
-    }
+    runCases<TInsertTable>(std::begin(cases), std::end(cases), "td");
 }
 
 TEST(TableDialog, ColumnCountRebuildsTheWidthList)
@@ -305,6 +316,8 @@ TEST(CellDialog, ReadsTheCommonValueOfTheScope)
     EXPECT_EQ(width->checkState(), Qt::Checked);
     EXPECT_EQ(child<QLineEdit>(dialog, "seWidth")->text(), QStringLiteral("20"));
     EXPECT_EQ(height->checkState(), Qt::Unchecked);
+    height->click(); // the author's click ticks; grey is for cells that differ
+    EXPECT_EQ(height->checkState(), Qt::Checked);
 
     dialog.SetScope(TfrmCell::Row);
     EXPECT_EQ(halign->currentIndex(), -1);
@@ -319,6 +332,10 @@ TEST(CellDialog, ReadsTheCommonValueOfTheScope)
 
     dialog.SetScope(TfrmCell::AllCells);
     EXPECT_EQ(width->checkState(), Qt::PartiallyChecked);
+    width->click();
+    EXPECT_EQ(width->checkState(), Qt::Checked);
+    width->click();
+    EXPECT_EQ(width->checkState(), Qt::Unchecked);
 
     ASSERT_TRUE(load(QStringLiteral("<p>x</p>")));
     TfrmCell outside;
@@ -373,17 +390,7 @@ TEST(CellDialog, WritesOnlyWhatChangedToTheScope)
          {QStringLiteral("<td valign=\"bottom\" height=\"18\">d</td>"), QStringLiteral("width=\"30\" valign=\"bottom\"")},
          {}},
     };
-    for (const DialogCase &c : cases) {
-        ASSERT_TRUE(load(QLatin1String(c.body))) << c.name;
-        const QString before = page();
-        TfrmCell dialog;
-        ASSERT_TRUE(dialog.initialize(element(QStringLiteral("td"))));
-        c.change(dialog);
-        child<QPushButton>(dialog, "btnOK")->click();
-        if (c.expected.isEmpty() && c.absent.isEmpty())
-            EXPECT_EQ(page(), before) << c.name;
-        expectPage(c);
-    }
+    runCases<TfrmCell>(std::begin(cases), std::end(cases), "td");
 }
 
 TEST(PictureDialog, ReadsAndWritesOnlyWhatChanged)
@@ -427,17 +434,7 @@ TEST(PictureDialog, ReadsAndWritesOnlyWhatChanged)
          },
          {QStringLiteral("border=\"1\"")}, {QStringLiteral("alt="), QStringLiteral("hspace"), QStringLiteral("align")}},
     };
-    for (const DialogCase &c : cases) {
-        ASSERT_TRUE(load(QLatin1String(c.body))) << c.name;
-        const QString before = page();
-        TfrmPicture dialog;
-        ASSERT_TRUE(dialog.initialize(element(QStringLiteral("img"))));
-        c.change(dialog);
-        child<QPushButton>(dialog, "btnOK")->click();
-        if (c.expected.isEmpty() && c.absent.isEmpty())
-            EXPECT_EQ(page(), before) << c.name;
-        expectPage(c);
-    }
+    runCases<TfrmPicture>(std::begin(cases), std::end(cases), "img");
 }
 
 TEST(PageDialog, ReadsAndWritesTheBodyTag)
@@ -501,4 +498,26 @@ TEST(PageDialog, ReadsAndWritesTheBodyTag)
         else
             EXPECT_TRUE(page().contains(c.expectedTag)) << c.name << ": " << page().toStdString();
     }
+}
+
+TEST(ColorField, TheChooserWritesTheColourTextAndDisablingEmptiesIt)
+{
+    TframSelectColor frame;
+    frame.SetColorText(QStringLiteral("#FF8000"));
+    QColor offered;
+    frame.ChooseColor = [&offered](const QColor &start) {
+        offered = start;
+        return QColor(0x12, 0x34, 0x56);
+    };
+    frame.btnSelect()->click();
+    EXPECT_EQ(offered, QColor(0xff, 0x80, 0x00));
+    EXPECT_EQ(frame.ColorText(), QStringLiteral("#123456"));
+    frame.ChooseColor = [](const QColor &) { return QColor(); }; // cancelled
+    frame.btnSelect()->click();
+    EXPECT_EQ(frame.ColorText(), QStringLiteral("#123456"));
+    frame.SetEnable(false);
+    EXPECT_TRUE(frame.ColorText().isEmpty());
+    EXPECT_FALSE(frame.edtColor()->isEnabled());
+    frame.SetEnable(true);
+    EXPECT_TRUE(frame.btnSelect()->isEnabled());
 }

@@ -13,6 +13,15 @@ namespace Orivel {
 
 namespace {
 
+// Shows a value's state: grey when the cells differ, ticked when they
+// share one, else unticked.
+void showState(QCheckBox *box, const QString &value)
+{
+    const bool differ = value == QStringView(NotSameValue);
+    box->setTristate(differ);
+    box->setCheckState(differ ? Qt::PartiallyChecked : value.isEmpty() ? Qt::Unchecked : Qt::Checked);
+}
+
 const char *const horizontalValues[] = {"", "left", "right", "center", "justify"};
 const char *const verticalValues[] = {"", "top", "middle", "baseline", "bottom"};
 
@@ -68,8 +77,15 @@ TfrmCell::TfrmCell(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::T
         {ui->rbThisCell, ThisCell}, {ui->rbRow, Row}, {ui->rbColumn, Column}, {ui->rbAllCells, AllCells}};
     for (const auto &[button, scope] : scopes)
         connect(button, &QRadioButton::clicked, this, [this, scope = scope] { SetScope(scope); });
-    for (QCheckBox *box : {ui->cbBackcolor, ui->cbWidth, ui->cbHeight})
+    for (QCheckBox *box : {ui->cbBackcolor, ui->cbWidth, ui->cbHeight}) {
         connect(box, &QCheckBox::stateChanged, this, &TfrmCell::updateFieldStates);
+        // The grey state only tells that the cells differ; the author's
+        // clicks tick and untick.
+        connect(box, &QCheckBox::clicked, box, [box] {
+            if (box->checkState() != Qt::PartiallyChecked)
+                box->setTristate(false);
+        });
+    }
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmCell::accept);
     connect(ui->btnApply, &QPushButton::clicked, this, &TfrmCell::Apply);
     paintScopePicture();
@@ -154,19 +170,16 @@ void TfrmCell::readValues()
             values << ReadAttribute(cell, QLatin1String(name));
         return CommonValue(values);
     };
-    const QString notSame = QString::fromUtf16(NotSameValue);
     ui->cbHalign->setCurrentIndex(alignIndex(common("align"), horizontalValues));
     ui->cbValign->setCurrentIndex(alignIndex(common("valign"), verticalValues));
 
     const QString back = common("bgcolor");
-    ui->cbBackcolor->setCheckState(back == notSame ? Qt::PartiallyChecked
-                                   : back.isEmpty() ? Qt::Unchecked
-                                                    : Qt::Checked);
+    showState(ui->cbBackcolor, back);
     if (ui->cbBackcolor->checkState() == Qt::Checked)
         ui->framBackcolor->SetColorText(back);
 
-    const auto showSize = [&notSame](const QString &value, QCheckBox *box, QLineEdit *number, QComboBox *unit) {
-        box->setCheckState(value == notSame ? Qt::PartiallyChecked : value.isEmpty() ? Qt::Unchecked : Qt::Checked);
+    const auto showSize = [](const QString &value, QCheckBox *box, QLineEdit *number, QComboBox *unit) {
+        showState(box, value);
         if (box->checkState() != Qt::Checked)
             return;
         const WidthValue width = ReadWidth(value);

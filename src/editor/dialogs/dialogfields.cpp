@@ -4,6 +4,7 @@
 #include "editor/control/domobjects.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 namespace Orivel {
@@ -14,6 +15,18 @@ void MakeNumberField(QLineEdit *edit, int max)
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), edit));
     edit->setMaxLength(digits);
+}
+
+void ConnectBrowseButton(QPushButton *button, QLineEdit *field,
+                         const std::function<QString(const QString &current)> &choose)
+{
+    QObject::connect(button, &QPushButton::clicked, field, [field, &choose] {
+        if (!choose)
+            return;
+        const QString chosen = choose(field->text());
+        if (!chosen.isNull())
+            field->setText(chosen);
+    });
 }
 
 void WriteAttribute(const DomElement &element, const QString &name, const QString &value)

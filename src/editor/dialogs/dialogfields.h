@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
+class QPushButton;
 
 namespace Orivel {
 
@@ -12,6 +15,11 @@ class DomElement;
 
 // A number field that may also be left empty: digits only, up to max.
 void MakeNumberField(QLineEdit *edit, int max);
+
+// A browse button that replaces the field's text by what choose gives for
+// it; a null string (cancelled) leaves the field alone.
+void ConnectBrowseButton(QPushButton *button, QLineEdit *field,
+                         const std::function<QString(const QString &current)> &choose);
 
 // Writes an attribute as the dialogs do: an empty (or blank) value removes
 // it, any other value sets it.

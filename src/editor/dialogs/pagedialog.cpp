@@ -32,13 +32,7 @@ TfrmPageProperties::TfrmPageProperties(QWidget *parent)
         connect(box, &QCheckBox::toggled, this, &TfrmPageProperties::Action1Update);
     for (const ColorField &field : colorFields())
         connect(field.Box, &QCheckBox::toggled, this, &TfrmPageProperties::Action1Update);
-    connect(ui->btnBackpic, &QPushButton::clicked, this, [this] {
-        if (!ChoosePicture)
-            return;
-        const QString chosen = ChoosePicture(ui->edtBackPic->text());
-        if (!chosen.isNull())
-            ui->edtBackPic->setText(chosen);
-    });
+    ConnectBrowseButton(ui->btnBackpic, ui->edtBackPic, ChoosePicture);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmPageProperties::accept);
     Action1Update();
 }

@@ -60,13 +60,7 @@ TfrmPicture::TfrmPicture(QWidget *parent) : QDialog(parent), ui(std::make_unique
         });
     }
     connect(ui->cbAlign, &QComboBox::currentIndexChanged, this, &TfrmPicture::cbAlignClick);
-    connect(ui->btnBrowser, &QPushButton::clicked, this, [this] {
-        if (!ChoosePicture)
-            return;
-        const QString chosen = ChoosePicture(ui->edtPicSource->text());
-        if (!chosen.isNull())
-            ui->edtPicSource->setText(chosen);
-    });
+    ConnectBrowseButton(ui->btnBrowser, ui->edtPicSource, ChoosePicture);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmPicture::accept);
 }
 

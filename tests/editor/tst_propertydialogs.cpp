@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -520,4 +521,17 @@ TEST(ColorField, TheChooserWritesTheColourTextAndDisablingEmptiesIt)
     EXPECT_FALSE(frame.edtColor()->isEnabled());
     frame.SetEnable(true);
     EXPECT_TRUE(frame.btnSelect()->isEnabled());
+}
+
+TEST(PictureDialog, AClickOnAPictureSelectsIt)
+{
+    ASSERT_TRUE(load(QStringLiteral("<p>text</p><p><img src=\"x.gif\" width=\"60\" height=\"60\" "
+                                    "style=\"display: block\"></p>")));
+    TDHTMLEdit &edit = SharedEditor();
+    QWidget *target = edit.focusProxy() ? edit.focusProxy() : &edit;
+    const QPoint inPicture(30, 80); // below the first paragraph, inside the picture
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, inPicture);
+    ASSERT_TRUE(WaitFor([&edit] { return edit.SelectionType() == QLatin1String("Control"); }, 3000))
+        << edit.SelectionType().toStdString();
+    EXPECT_EQ(edit.DOM().selection().createControlRange().item(0).tagName(), QStringLiteral("IMG"));
 }

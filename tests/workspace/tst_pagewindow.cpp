@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -449,4 +450,47 @@ TEST_F(PageWindowTest, TheOptionsDialogWritesTheFileAndTheWindowTakesItIn)
     ASSERT_EQ(fonts->count(), 2);
     EXPECT_EQ(fonts->itemText(0), QStringLiteral("Alpha"));
     EXPECT_EQ(fonts->itemText(1), QStringLiteral("Edit list..."));
+}
+
+TEST(OptionsDialog, ListButtonsDetectAndMove)
+{
+    QTemporaryDir folder;
+    const QString editor = folder.filePath(QStringLiteral("ed"));
+    {
+        QFile f(editor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    EnvironmentOptions options;
+    options.ExternalEditor = {editor + QStringLiteral(" %1")};
+    options.FontList = {QStringLiteral("B"), QStringLiteral("A")};
+    TfrmOptions dialog(options);
+    dialog.SetSystemFonts({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")});
+    auto *available = dialog.findChild<QListWidget *>(QStringLiteral("lbAllFonts"));
+    auto *chosen = dialog.findChild<QListWidget *>(QStringLiteral("lbFonts"));
+    ASSERT_EQ(available->count(), 2); // the chosen ones are not offered again
+    EXPECT_EQ(available->item(0)->text(), QStringLiteral("C"));
+
+    // "检测" adds neither a program listed already nor one that is missing.
+    dialog.DetectEditors = [&] {
+        return QStringList{editor + QStringLiteral(" %1"), QStringLiteral("/nonexistent/ed %1"), editor};
+    };
+    dialog.Detect();
+    dialog.Detect();
+    EXPECT_EQ(dialog.Options().ExternalEditor, (QStringList{editor + QStringLiteral(" %1"), editor}));
+    dialog.findChild<QListWidget *>(QStringLiteral("lbEditors"))->setCurrentRow(1);
+    dialog.MoveEditor(true);
+    dialog.MakeDefault();
+    EXPECT_EQ(dialog.Options().ExternalEditor.first(), editor);
+    EXPECT_EQ(dialog.Options().DefaultExtend, editor);
+    dialog.DeleteEditor();
+    EXPECT_EQ(dialog.Options().ExternalEditor, QStringList{editor + QStringLiteral(" %1")});
+
+    chosen->item(1)->setSelected(true);
+    dialog.MoveChosenFonts(true);
+    EXPECT_EQ(dialog.Options().FontList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    dialog.MoveFonts(true, true);
+    EXPECT_EQ(available->count(), 0);
+    EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("btnAddFont"))->isEnabled());
+    EXPECT_EQ(dialog.Options().FontList.size(), 4);
 }

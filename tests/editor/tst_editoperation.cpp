@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -209,6 +210,44 @@ TEST_F(EditOperation, PicturesOutsideAreCopiedOrLinkedAsFiles)
     status = 1;
     messages.clear();
     op->InsertImage();
+    EXPECT_EQ(messages, QStringList{u8s("此功能对未保存的主题不可用!")});
+}
+
+TEST_F(EditOperation, ThePropertyDialogsBrowseForPicturesLikeTheInsertCommand)
+{
+    writeFile(root + QStringLiteral("images/b.gif"));
+    writeFile(root + QStringLiteral("topics/old.gif"));
+    QTemporaryDir outside;
+    const QString far = outside.filePath(QStringLiteral("far away.gif"));
+    writeFile(far);
+    QString chosen = root + QStringLiteral("images/b.gif");
+    QString offered;
+    op->Dialogs.ChoosePictureFile = [&](const QString &start) {
+        offered = start;
+        return chosen;
+    };
+    // the field's own file is offered; the project's picture is relative to topics/a.htm
+    EXPECT_EQ(op->ChoosePictureAddress(QStringLiteral("old.gif"), true), QStringLiteral("../images/b.gif"));
+    EXPECT_EQ(offered, root + QStringLiteral("topics/old.gif"));
+    EXPECT_TRUE(messages.isEmpty());
+
+    chosen = far; // outside: copied into the page's folder, the blank warned of
+    EXPECT_EQ(op->ChoosePictureAddress(QString(), true), QStringLiteral("far away.gif"));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("topics/far away.gif")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Blank spaces in picture filename")));
+
+    yes = false; // not copied: a file address, no warning
+    messages.clear();
+    EXPECT_EQ(op->ChoosePictureAddress(QString(), true), QUrl::fromLocalFile(far).toString());
+    EXPECT_EQ(messages.size(), 1);
+
+    chosen.clear(); // cancelled
+    EXPECT_TRUE(op->ChoosePictureAddress(QStringLiteral("old.gif"), false).isNull());
+
+    status = 1;
+    messages.clear();
+    EXPECT_TRUE(op->ChoosePictureAddress(QString(), false).isNull());
     EXPECT_EQ(messages, QStringList{u8s("此功能对未保存的主题不可用!")});
 }
 

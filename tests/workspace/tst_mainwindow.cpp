@@ -651,6 +651,9 @@ int main(int argc, char **argv)
     // Each run gets its own settings store.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // and its own options file
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareWebEngineEnvironment();
     QApplication app(argc, argv);

@@ -21,6 +21,14 @@ using namespace Orivel;
 
 namespace {
 
+// The window reads and, on a first start, writes the user's options file;
+// these tests keep theirs in a folder of their own.
+[[maybe_unused]] const bool ownDataFolder = [] {
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    return true;
+}();
+
 void ensureApplication()
 {
     static int argc = 1;

@@ -6,6 +6,7 @@
 #include "editor/commands/dhtmleditoperation.h"
 #include "editor/control/dhtmledit.h"
 #include "editor/control/previewbrowser.h"
+#include "editor/options/dialogs/optionsdialog.h"
 #include "project/ovp.h"
 #include "text/fileoperations.h"
 #include "text/htmlparts.h"
@@ -26,6 +27,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -349,4 +354,143 @@ TEST_F(PageWindowTest, ATopicWithoutAPageGreysTheEditorAndItsCommands)
         EXPECT_FALSE(pane().Operation()->Action(tag)->isEnabled()) << tag;
     EXPECT_FALSE(pane().SavePageAction()->isEnabled());
     EXPECT_EQ(window.Fields()->UrlEdit()->text(), QStringLiteral("(no-link)"));
+}
+
+TEST_F(PageWindowTest, APageOpensInAnExternalEditorSavedFirstAndComesBackReloaded)
+{
+    open(topic(0));
+    // An editor that adds a paragraph and is waited for here.
+    const QString script = folder.filePath(QStringLiteral("editor.sh"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '<p>From the editor.</p>' >> \"$1\"\ntouch -d \"@$(( $(date +%s) + 5 ))\" \"$1\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    TDHTMLEditOperation &op = *pane().Operation();
+    QStringList started;
+    op.Dialogs.StartProgram = [&started](const QString &program, const QStringList &arguments) {
+        started << program;
+        return QProcess::execute(program, arguments) >= 0;
+    };
+    op.Dialogs.ShowWarning = [this](const QString &message) { errors << message; };
+    op.ExternalEditor = {script, QStringLiteral("/nonexistent/editor -x")};
+    op.DefaultExtend = script;
+    op.MakeExternalEditor();
+    EXPECT_EQ(op.ExternalEditorTag(), 0);
+    // the missing program is left out of the menu; the last item changes the list
+    EXPECT_EQ(op.ExternalEditorMenu()->actions().size(), 3);
+    EXPECT_EQ(op.ExternalEditorMenu()->actions().last()->text(), QStringLiteral("更改外部编辑器..."));
+
+    typeIntoEditor(QStringLiteral("<p>Typed first.</p>"));
+    const QString url = page().CurrentURL;
+    yes = false;
+    op.Action(4106)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("has been changed. If you want to edit it using external")));
+    EXPECT_TRUE(started.isEmpty());
+
+    yes = true;
+    questions.clear();
+    op.Action(4106)->trigger();
+    settle();
+    EXPECT_EQ(started, QStringList{script});
+    const QString written = ReadTextFile(url).text;
+    EXPECT_TRUE(written.contains(QStringLiteral("Typed first.")));
+    EXPECT_TRUE(written.contains(QStringLiteral("From the editor.")));
+
+    questions.clear();
+    window.CheckPageChangedOnDisk();
+    ASSERT_EQ(questions.size(), 1);
+    settle();
+    EXPECT_TRUE(editor().DocumentHTML().contains(QStringLiteral("From the editor.")));
+
+    op.ExternalEditorOnClick(1);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().contains(QStringLiteral("/nonexistent/editor"))) << errors.last().toStdString();
+}
+
+TEST_F(PageWindowTest, TheOptionsDialogWritesTheFileAndTheWindowTakesItIn)
+{
+    const QString program = folder.filePath(QStringLiteral("bin/my editor"));
+    QDir().mkpath(QFileInfo(program).absolutePath());
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    pane().OptionsFile = folder.filePath(QStringLiteral("user/options.ini"));
+    int shownPage = -1;
+    pane().RunOptions = [&](TfrmOptions &dialog) {
+        shownPage = dialog.findChild<QTabWidget *>(QStringLiteral("pcOptions"))->currentIndex();
+        dialog.ChooseProgram = [&] { return program; };
+        dialog.AddEditor();
+        dialog.MakeDefault();
+        dialog.findChild<QCheckBox *>(QStringLiteral("cbPreviewWithTemplate"))->setChecked(false);
+        dialog.SetSystemFonts({QStringLiteral("Zeta"), QStringLiteral("Alpha")});
+        dialog.findChild<QListWidget *>(QStringLiteral("lbAllFonts"))->setCurrentRow(0);
+        dialog.MoveFonts(true, false);
+        return true;
+    };
+    pane().Operation()->ExternalEditorMenu()->actions().last()->trigger(); // "更改外部编辑器..."
+    EXPECT_EQ(shownPage, int(TfrmOptions::EditorPage));
+
+    const EnvironmentOptions written = ReadEnvironmentOptions(pane().OptionsFile);
+    const QString entry = u'"' + program + u'"';
+    EXPECT_EQ(written.ExternalEditor, QStringList{entry});
+    EXPECT_EQ(written.DefaultExtend, entry);
+    EXPECT_FALSE(written.PreviewWithTemplate);
+    EXPECT_EQ(written.FontList, QStringList{QStringLiteral("Alpha")});
+    EXPECT_FALSE(page().PreviewWithTemplate);
+    EXPECT_EQ(pane().Operation()->ExternalEditorTag(), 0);
+    QComboBox *fonts = pane().Operation()->FontBox();
+    ASSERT_EQ(fonts->count(), 2);
+    EXPECT_EQ(fonts->itemText(0), QStringLiteral("Alpha"));
+    EXPECT_EQ(fonts->itemText(1), QStringLiteral("Edit list..."));
+}
+
+TEST(OptionsDialog, ListButtonsDetectAndMove)
+{
+    QTemporaryDir folder;
+    const QString editor = folder.filePath(QStringLiteral("ed"));
+    {
+        QFile f(editor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    EnvironmentOptions options;
+    options.ExternalEditor = {editor + QStringLiteral(" %1")};
+    options.FontList = {QStringLiteral("B"), QStringLiteral("A")};
+    TfrmOptions dialog(options);
+    dialog.SetSystemFonts({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")});
+    auto *available = dialog.findChild<QListWidget *>(QStringLiteral("lbAllFonts"));
+    auto *chosen = dialog.findChild<QListWidget *>(QStringLiteral("lbFonts"));
+    ASSERT_EQ(available->count(), 2); // the chosen ones are not offered again
+    EXPECT_EQ(available->item(0)->text(), QStringLiteral("C"));
+
+    // "检测" adds neither a program listed already nor one that is missing.
+    dialog.DetectEditors = [&] {
+        return QStringList{editor + QStringLiteral(" %1"), QStringLiteral("/nonexistent/ed %1"), editor};
+    };
+    dialog.Detect();
+    dialog.Detect();
+    EXPECT_EQ(dialog.Options().ExternalEditor, (QStringList{editor + QStringLiteral(" %1"), editor}));
+    dialog.findChild<QListWidget *>(QStringLiteral("lbEditors"))->setCurrentRow(1);
+    dialog.MoveEditor(true);
+    dialog.MakeDefault();
+    EXPECT_EQ(dialog.Options().ExternalEditor.first(), editor);
+    EXPECT_EQ(dialog.Options().DefaultExtend, editor);
+    dialog.DeleteEditor();
+    EXPECT_EQ(dialog.Options().ExternalEditor, QStringList{editor + QStringLiteral(" %1")});
+
+    chosen->item(1)->setSelected(true);
+    dialog.MoveChosenFonts(true);
+    EXPECT_EQ(dialog.Options().FontList, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    dialog.MoveFonts(true, true);
+    EXPECT_EQ(available->count(), 0);
+    EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("btnAddFont"))->isEnabled());
+    EXPECT_EQ(dialog.Options().FontList.size(), 4);
 }

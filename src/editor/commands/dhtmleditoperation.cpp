@@ -8,6 +8,10 @@
 #include "editor/control/dhtmledit.h"
 #include "editor/control/editcommands.h"
 #include "editor/dialogs/bookmarkdialog.h"
+#include "editor/dialogs/celldialog.h"
+#include "editor/dialogs/pagedialog.h"
+#include "editor/dialogs/picturedialog.h"
+#include "editor/dialogs/tabledialog.h"
 #include "text/htmlentities.h"
 #include "text/htmltags.h"
 #include "text/pathforms.h"
@@ -21,6 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
@@ -137,6 +142,16 @@ TDHTMLEditOperation::TDHTMLEditOperation(TDHTMLEdit *edit, QWidget *owner, Edito
     };
     Dialogs.RunHyperlinkDialog = [](TfrmInsertHyperlink &dialog) { return dialog.exec() == QDialog::Accepted; };
     Dialogs.RunBookmarkDialog = [](TBookmarks &dialog) { return dialog.exec(); };
+    Dialogs.RunPropertyDialog = [](QDialog &dialog) { return dialog.exec(); };
+    Dialogs.StartProgram = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    Dialogs.ChoosePictureFile = [this](const QString &start) {
+        return QFileDialog::getOpenFileName(
+            m_owner, tr("选择图像"), start,
+            tr("All (*.gif *.jpg *.jpeg *.png *.bmp);;CompuServe GIF Image (*.gif);;JPEG Image File (*.jpg);;"
+               "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;PNG Image File (*.png)"));
+    };
 
     createActions();
     createBoxes();
@@ -191,11 +206,10 @@ void TDHTMLEditOperation::createBoxes()
     m_fontBox->setInsertPolicy(QComboBox::NoInsert);
     m_fontBox->setToolTip(tr("字体"));
     m_fontBox->setMinimumContentsLength(14);
-    // The font list of the environment options comes later; until then the
-    // fonts help pages commonly use.
-    m_fontBox->addItems({QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Georgia"),
-                         QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"),
-                         QStringLiteral("Verdana"), QStringLiteral("宋体"), QStringLiteral("黑体")});
+    // The fonts help pages commonly use, until the options give their list.
+    SetFontList({QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Georgia"),
+                 QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"), QStringLiteral("Verdana"),
+                 QStringLiteral("宋体"), QStringLiteral("黑体")});
     m_sizeBox = new QComboBox(m_owner);
     m_sizeBox->setToolTip(tr("字体大小"));
     for (int size = 1; size <= 7; ++size)
@@ -213,8 +227,19 @@ void TDHTMLEditOperation::createBoxes()
         });
     };
     bind(m_blockBox, 5043);
-    bind(m_fontBox, 5044);
     bind(m_sizeBox, 5045);
+    m_fontBox->setProperty("tag", 5044);
+    connect(m_fontBox, &QComboBox::activated, this, [this](int index) {
+        // The last entry opens the list's own dialog and sets no font.
+        if (index == m_fontBox->count() - 1 && m_fontBox->itemData(index).toBool()) {
+            m_fontBox->setCurrentIndex(-1);
+            if (m_context.OpenOptions)
+                m_context.OpenOptions(1);
+            return;
+        }
+        execValue(5044, m_fontBox->currentText());
+        m_edit->setFocus();
+    });
 }
 
 QMenu *TDHTMLEditOperation::colorMenu(int tag)
@@ -254,6 +279,9 @@ void TDHTMLEditOperation::createMenus()
             m_characterRepeat = entry; // "Copyright" until another is chosen
     }
 
+    m_editorMenu = new QMenu(m_owner);
+    MakeExternalEditor();
+
     m_tableMenu = new QMenu(m_owner);
     for (int tag : tableEntries) {
         if (tag == 0)
@@ -292,7 +320,7 @@ void TDHTMLEditOperation::FillToolBars(QToolBar *first, QToolBar *second, QActio
         return button;
     };
     first->addAction(savePage);
-    add(first, 4106);
+    m_editorButton = dropDown(first, m_editorMenu, m_actions.value(4106), QToolButton::MenuButtonPopup);
     first->addAction(spellCheck);
     add(first, 5008);
     first->addSeparator();
@@ -345,8 +373,79 @@ void TDHTMLEditOperation::FillMenus(QMenu *edit, QMenu *insert, QMenu *format)
     add(insert, {0, 4100});
     insert->addMenu(m_tableMenu)->setText(tr("表格"));
     add(format, {5000, 5023, 5048, 5034, 0, 5025, 5024, 5026, 0, 5030, 5051, 5031, 5018, 0, 4002, 4003});
+    edit->addSeparator();
+    QAction *options = edit->addAction(tr("环境选项..."), this, [this] {
+        if (m_context.OpenOptions)
+            m_context.OpenOptions(0);
+    });
+    options->setObjectName(QStringLiteral("actEnvironmentOptions"));
     format->addMenu(m_foreColorMenu)->setText(tr("字体颜色"));
     format->addMenu(m_backColorMenu)->setText(tr("字体背景色"));
+}
+
+void TDHTMLEditOperation::SetFontList(const QStringList &fonts)
+{
+    const QSignalBlocker block(m_fontBox);
+    m_fontBox->clear();
+    m_fontBox->addItems(fonts);
+    m_fontBox->addItem(tr("Edit list..."), true);
+    m_fontBox->setCurrentIndex(-1);
+}
+
+void TDHTMLEditOperation::MakeExternalEditor()
+{
+    m_editorMenu->clear();
+    QAction *button = m_actions.value(4106);
+    button->setIcon(EditorIcon(4106));
+    button->setToolTip(tr("外部编辑器"));
+    m_editorTag = -1;
+    for (int i = 0; i < ExternalEditor.size(); ++i) {
+        const QString &entry = ExternalEditor.at(i);
+        // Entries whose program is gone stay in the options but not here.
+        if (!QFileInfo(ExternalEditorCall(entry, QString()).Program).isFile())
+            continue;
+        const QIcon icon = QIcon::fromTheme(EditorIconName(entry, EditorFolders), EditorIcon(4106));
+        QAction *item = m_editorMenu->addAction(icon, tr("外部编辑器:") + EditorDescription(entry, EditorFolders));
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, i] { ExternalEditorOnClick(i); });
+        if (entry == DefaultExtend) {
+            button->setIcon(icon);
+            button->setToolTip(item->text());
+            m_editorTag = i;
+        }
+    }
+    m_editorMenu->addSeparator();
+    QAction *change = m_editorMenu->addAction(tr("更改外部编辑器..."));
+    change->setData(123);
+    connect(change, &QAction::triggered, this, [this] { ExternalEditorOnClick(123); });
+}
+
+void TDHTMLEditOperation::ExternalEditorOnClick(int tag)
+{
+    if (tag == 123) {
+        if (m_context.OpenOptions)
+            m_context.OpenOptions(2);
+        return;
+    }
+    if (tag < 0 || tag >= ExternalEditor.size())
+        return;
+    if (m_context.PrepareExternalEdit && !m_context.PrepareExternalEdit())
+        return;
+    const ProgramCall call = ExternalEditorCall(ExternalEditor.at(tag), m_context.FileName());
+    if (call.Program.isEmpty() || !Dialogs.StartProgram(call.Program, call.Arguments)) {
+        Dialogs.ShowWarning(tr("The external editor \"%1\" could not be started.")
+                                .arg(QDir::toNativeSeparators(call.Program.isEmpty() ? ExternalEditor.at(tag)
+                                                                                     : call.Program)));
+        return;
+    }
+    // The button opens the same editor next time.
+    for (QAction *item : m_editorMenu->actions()) {
+        if (item->data().toInt() == tag && !item->isSeparator()) {
+            m_actions.value(4106)->setIcon(item->icon());
+            m_actions.value(4106)->setToolTip(item->text());
+            m_editorTag = tag;
+        }
+    }
 }
 
 void TDHTMLEditOperation::SetControlsEnabled(bool enabled)
@@ -387,14 +486,17 @@ void TDHTMLEditOperation::ExecCommand(int tag)
         ShowBookmarkDetail();
         return;
     case 4100:
-        notYetAvailable(tr("The table dialog"));
+        Table();
         return;
     case 4102:
     case 4103:
         InsertElements(tag);
         return;
     case 4106:
-        notYetAvailable(tr("Editing pages in external editors"));
+        if (m_editorTag >= 0)
+            ExternalEditorOnClick(m_editorTag);
+        else if (m_editorButton)
+            m_editorButton->showMenu();
         return;
     case 4107:
         InsertImage();
@@ -680,7 +782,6 @@ void TDHTMLEditOperation::InsertImage()
     if (files.isEmpty())
         return;
     const QString page = m_context.FileName();
-    const QString base = QFileInfo(page).absolutePath();
     QStringList sources;
     bool relative = true;
     if (IsInsideProject(files.first(), project)) {
@@ -689,18 +790,9 @@ void TDHTMLEditOperation::InsertImage()
     } else if (Dialogs.AskYesNo(tr("您选择的图片位于项目文件夹之外.您应该将它们复制到项目文件夹或其子文件夹中.\r\n"
                                    "是否立即复制?"))) {
         for (const QString &file : files) {
-            const QString target = Dialogs.ChooseCopyTarget(QDir(base).filePath(QFileInfo(file).fileName()));
-            if (target.isEmpty())
-                continue;
-            if (QFileInfo(target).absoluteFilePath() != QFileInfo(file).absoluteFilePath()) {
-                QFile::remove(target);
-                if (!QFile::copy(file, target)) {
-                    Dialogs.ShowWarning(tr("Cannot copy %1 to %2.")
-                                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(target)));
-                    continue;
-                }
-            }
-            sources << MakeRelativeUrl(page, QFileInfo(target).absoluteFilePath());
+            const QString target = copyIntoProject(file);
+            if (!target.isEmpty())
+                sources << MakeRelativeUrl(page, target);
         }
     } else {
         relative = false;
@@ -718,6 +810,97 @@ void TDHTMLEditOperation::InsertImage()
         html += ImageElement(source);
     InsertHTML(html);
     LastInsertImageDir = QFileInfo(files.first()).absolutePath();
+}
+
+QString TDHTMLEditOperation::copyIntoProject(const QString &file)
+{
+    const QString base = QFileInfo(m_context.FileName()).absolutePath();
+    const QString target = Dialogs.ChooseCopyTarget(QDir(base).filePath(QFileInfo(file).fileName()));
+    if (target.isEmpty())
+        return QString();
+    if (QFileInfo(target).absoluteFilePath() != QFileInfo(file).absoluteFilePath()) {
+        QFile::remove(target);
+        if (!QFile::copy(file, target)) {
+            Dialogs.ShowWarning(tr("Cannot copy %1 to %2.")
+                                    .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(target)));
+            return QString();
+        }
+    }
+    return QFileInfo(target).absoluteFilePath();
+}
+
+QString TDHTMLEditOperation::ChoosePictureAddress(const QString &current, bool warnBlanks)
+{
+    if (m_context.CurrentStatus() == 1) {
+        Dialogs.ShowInformation(tr("此功能对未保存的主题不可用!"));
+        return QString();
+    }
+    const QString page = m_context.FileName();
+    const QString project = m_context.ProjectFolder();
+    const QString named = AddressToFile(current.trimmed(), page);
+    QString start = !current.trimmed().isEmpty() && QFileInfo(named).isFile() ? named : LastInsertImageDir;
+    if (start.isEmpty())
+        start = project;
+    const QString file = Dialogs.ChoosePictureFile(start);
+    if (file.isEmpty())
+        return QString();
+    LastInsertImageDir = QFileInfo(file).absolutePath();
+    QString address;
+    if (IsInsideProject(file, project)) {
+        address = FileAddress(file, page, project);
+    } else if (Dialogs.AskYesNo(tr("您选择的图片位于项目文件夹之外.您应该将其复制到项目文件夹或其子文件夹中.\r\n"
+                                   "是否立即复制?"))) {
+        const QString copy = copyIntoProject(file);
+        if (copy.isEmpty())
+            return QString();
+        address = MakeRelativeUrl(page, copy);
+    } else {
+        return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString();
+    }
+    if (warnBlanks && address.contains(u' '))
+        Dialogs.ShowWarning(tr("Blank spaces in picture filename may cause problems when printing the chm file! "
+                               "We don't recommend you to use this kind of filename."));
+    return address;
+}
+
+void TDHTMLEditOperation::Table()
+{
+    TInsertTable dialog(m_owner);
+    dialog.initialize_Insert();
+    if (Dialogs.RunPropertyDialog(dialog) != QDialog::Accepted)
+        return;
+    deleteSelectionIfAny();
+    InsertHTML(dialog.NewTableMarkup());
+}
+
+void TDHTMLEditOperation::TableProperties()
+{
+    TInsertTable dialog(m_owner);
+    if (dialog.initialize(tableUnderCaret()))
+        Dialogs.RunPropertyDialog(dialog);
+}
+
+void TDHTMLEditOperation::CellProperties()
+{
+    TfrmCell dialog(m_owner);
+    if (dialog.initialize(GetElementUnderCaret()))
+        Dialogs.RunPropertyDialog(dialog);
+}
+
+void TDHTMLEditOperation::PictureProperties()
+{
+    TfrmPicture dialog(m_owner);
+    dialog.ChoosePicture = [this](const QString &current) { return ChoosePictureAddress(current, true); };
+    if (dialog.initialize(GetElementUnderCaret()))
+        Dialogs.RunPropertyDialog(dialog);
+}
+
+void TDHTMLEditOperation::PageProperties()
+{
+    TfrmPageProperties dialog(m_owner);
+    dialog.ChoosePicture = [this](const QString &current) { return ChoosePictureAddress(current, false); };
+    dialog.initialize(m_edit->DOM().body());
+    Dialogs.RunPropertyDialog(dialog);
 }
 
 void TDHTMLEditOperation::InsertHyperlink()
@@ -928,10 +1111,10 @@ void TDHTMLEditOperation::ContextMenuAction(int index)
     case 7: notYetAvailable(tr("The font dialog")); break;
     case 9: Bookmarks(); break;
     case 10: InsertHyperlink(); break;
-    case 11: notYetAvailable(tr("The picture dialog")); break;
-    case 12: notYetAvailable(tr("The cell dialog")); break;
-    case 13: notYetAvailable(tr("The table dialog")); break;
-    case 14: notYetAvailable(tr("The page dialog")); break;
+    case 11: PictureProperties(); break;
+    case 12: CellProperties(); break;
+    case 13: TableProperties(); break;
+    case 14: PageProperties(); break;
     default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor/control/domobjects.h"
 #include "editor/dialogs/hyperlinkdialog.h"
 #include "editor/history/dhtmledithistory.h"
+#include "editor/options/externaleditors.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,6 +15,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -38,6 +40,12 @@ struct EditorContext
     // The window's part of a finished load.
     std::function<void()> DocumentLoaded;
     std::function<std::optional<ChosenTopic>(const QString &url)> ChooseTopic;
+    // The options dialog on a page (0 general, 1 font list, 2 external
+    // editors).
+    std::function<void(int page)> OpenOptions;
+    // Before the page goes to an external editor: saved first when it is
+    // new or changed (asked); false stops.
+    std::function<bool()> PrepareExternalEdit;
 };
 
 // The dialogs and questions of the commands. Each has a working default;
@@ -52,6 +60,13 @@ struct EditorDialogs
     std::function<std::optional<unsigned>(unsigned current)> ChooseColor;
     std::function<bool(TfrmInsertHyperlink &dialog)> RunHyperlinkDialog;
     std::function<int(TBookmarks &dialog)> RunBookmarkDialog;
+    // The table, cell, picture and page dialogs, filled by their opener.
+    std::function<int(QDialog &dialog)> RunPropertyDialog;
+    // A picture file for the picture and page dialogs, starting at a file or
+    // folder; empty when cancelled.
+    std::function<QString(const QString &start)> ChoosePictureFile;
+    // Starts a program detached; false when it could not be started.
+    std::function<bool(const QString &program, const QStringList &arguments)> StartProgram;
 };
 
 // Binds the editor's toolbars, menus and context menu to the editing
@@ -75,6 +90,11 @@ public:
     unsigned CurrentBackColor;
     QString LastInsertImageDir;
     bool DHTMLEditInitialized = false;
+    // The external editors' entries and the default one; MakeExternalEditor
+    // builds their menu.
+    QStringList ExternalEditor;
+    QString DefaultExtend;
+    DesktopFolders EditorFolders = DesktopFolders::FromEnvironment();
 
     // The command's action; nullptr for numbers without one.
     QAction *Action(int tag) const { return m_actions.value(tag); }
@@ -86,6 +106,9 @@ public:
     QMenu *BackColorMenu() const { return m_backColorMenu; }
     QMenu *SpecialCharacterMenu() const { return m_characterMenu; }
     QMenu *TableMenu() const { return m_tableMenu; }
+    QMenu *ExternalEditorMenu() const { return m_editorMenu; }
+    // The tag the external-editor button runs; -1 when it has none.
+    int ExternalEditorTag() const { return m_editorTag; }
 
     // Fills the edit tab's two toolbars; savePage and spellCheck are the
     // window's own buttons on the first.
@@ -124,6 +147,23 @@ public:
     void AppendRow();
     void AppendCol();
     void AddToKeywords();
+    // The external-editor menu: one item per entry whose program exists
+    // (tag: its index), then "更改外部编辑器..." (tag 123).
+    void MakeExternalEditor();
+    // Opens the page in the editor of the tag (123: the options dialog).
+    void ExternalEditorOnClick(int tag);
+    // The font box's fonts, followed by "Edit list...".
+    void SetFontList(const QStringList &fonts);
+    // The table, cell, picture and page dialogs.
+    void Table();
+    void TableProperties();
+    void CellProperties();
+    void PictureProperties();
+    void PageProperties();
+    // The picture and page dialogs' browse button: the address, relative to
+    // the page, of a chosen picture (copied into the project when the author
+    // wants); a null string when nothing was chosen.
+    QString ChoosePictureAddress(const QString &current, bool warnBlanks);
 
     void InsertHTML(const QString &html);
     bool SelectionIsControl();
@@ -152,6 +192,9 @@ private:
     DomElement tableUnderCaret();
     void lookNow();
     void copyCellLayout(const DomElement &from, const DomElement &to);
+    // Copies a picture from outside the project into the page's folder
+    // under a name the author confirms; the copy, or "" when none was made.
+    QString copyIntoProject(const QString &file);
 
     TDHTMLEdit *m_edit;
     QWidget *m_owner;
@@ -167,6 +210,9 @@ private:
     QMenu *m_tableMenu = nullptr;
     QToolButton *m_characterButton = nullptr;
     QToolButton *m_tableButton = nullptr;
+    QToolButton *m_editorButton = nullptr;
+    QMenu *m_editorMenu = nullptr;
+    int m_editorTag = -1;
     // The entry the special-character and table buttons repeat.
     QAction *m_characterRepeat = nullptr;
     QAction *m_tableRepeat = nullptr;

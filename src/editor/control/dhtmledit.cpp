@@ -88,11 +88,19 @@ TDHTMLEdit::TDHTMLEdit(QWidget *parent) : QWebEngineView(parent)
 {
     setUpPage();
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // The request arrives inside the engine's message handling, where the
+    // page cannot answer the calls that fill the menu (each would wait out
+    // its time limit); the menu is built from the event loop instead.
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        QMenu *menu = CreateContextMenu(position);
-        if (!menu->isEmpty())
-            menu->exec(mapToGlobal(position));
-        delete menu;
+        QMetaObject::invokeMethod(
+            this,
+            [this, position] {
+                QMenu *menu = CreateContextMenu(position);
+                if (!menu->isEmpty())
+                    menu->exec(mapToGlobal(position));
+                delete menu;
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -81,6 +81,19 @@
     });
     document.addEventListener('selectionchange', function () { notify('selection'); });
     document.addEventListener('input', function () { notify('changed'); });
+    // A click on a picture selects it as a whole, so that its commands (the
+    // picture dialog, a link around it) find it; the engine itself would
+    // only move the caret beside it.
+    document.addEventListener('mousedown', function (e) {
+      const el = e.target;
+      if ((e.button !== 0 && e.button !== 2) || !el || el.tagName !== 'IMG' || !document.body.contains(el))
+        return;
+      e.preventDefault();
+      const r = document.createRange();
+      r.selectNode(el);
+      selectRange(r);
+      notify('selection');
+    }, true);
   }
 
   // ---- handles ----

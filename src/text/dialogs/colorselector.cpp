@@ -1,9 +1,10 @@
 #include "text/dialogs/colorselector.h"
 
+#include "ui_colorselector.h"
+
 #include "text/colortext.h"
 
 #include <QColorDialog>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QToolButton>
@@ -26,60 +27,64 @@ int fromQColor(const QColor &color)
 } // namespace
 
 TframSelectColor::TframSelectColor(QWidget *parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this))
+    : QWidget(parent), ui(std::make_unique<Ui::TframSelectColor>())
 {
-    m_edit->setObjectName(QStringLiteral("edtColor"));
-    m_button->setObjectName(QStringLiteral("btnSelect"));
-    m_edit->setMaximumWidth(90);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(m_edit);
-    layout->addWidget(m_button);
-    layout->addStretch(1);
+    ui->setupUi(this);
     ChooseColor = [this](const QColor &start) {
         return QColorDialog::getColor(start, this, QString(), QColorDialog::DontUseNativeDialog);
     };
-    connect(m_edit, &QLineEdit::textChanged, this, &TframSelectColor::paintSwatch);
-    connect(m_button, &QToolButton::clicked, this, &TframSelectColor::select);
+    connect(ui->edtColor, &QLineEdit::textChanged, this, &TframSelectColor::paintSwatch);
+    connect(ui->btnSelect, &QToolButton::clicked, this, &TframSelectColor::select);
     paintSwatch();
+}
+
+TframSelectColor::~TframSelectColor() = default;
+
+QLineEdit *TframSelectColor::edtColor() const
+{
+    return ui->edtColor;
+}
+
+QToolButton *TframSelectColor::btnSelect() const
+{
+    return ui->btnSelect;
 }
 
 QString TframSelectColor::ColorText() const
 {
-    return m_edit->text();
+    return ui->edtColor->text();
 }
 
 void TframSelectColor::SetColorText(const QString &text)
 {
-    m_edit->setText(text);
+    ui->edtColor->setText(text);
 }
 
 void TframSelectColor::SetEnable(bool enable)
 {
-    m_edit->setEnabled(enable);
-    m_button->setEnabled(enable);
+    ui->edtColor->setEnabled(enable);
+    ui->btnSelect->setEnabled(enable);
     if (!enable)
-        m_edit->clear();
+        ui->edtColor->clear();
 }
 
 void TframSelectColor::select()
 {
-    const int current = HtmlToColor(m_edit->text());
+    const int current = HtmlToColor(ui->edtColor->text());
     const QColor chosen = ChooseColor(current == NoColor ? QColor(Qt::white) : toQColor(current));
     if (chosen.isValid())
-        m_edit->setText(ColorToHtml(fromQColor(chosen)));
+        ui->edtColor->setText(ColorToHtml(fromQColor(chosen)));
 }
 
 void TframSelectColor::paintSwatch()
 {
     QPixmap swatch(16, 16);
-    const int color = HtmlToColor(m_edit->text());
+    const int color = HtmlToColor(ui->edtColor->text());
     if (color == NoColor)
         swatch.fill(Qt::transparent);
     else
         swatch.fill(toQColor(color));
-    m_button->setIcon(QIcon(swatch));
+    ui->btnSelect->setIcon(QIcon(swatch));
 }
 
 } // namespace Orivel

@@ -3,9 +3,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QToolButton;
+
+namespace Ui {
+class TframSelectColor;
+}
 
 namespace Orivel {
 
@@ -17,14 +22,15 @@ class TframSelectColor : public QWidget
 
 public:
     explicit TframSelectColor(QWidget *parent = nullptr);
+    ~TframSelectColor() override;
 
     QString ColorText() const;
     void SetColorText(const QString &text);
     // Disabling greys both parts and empties the text.
     void SetEnable(bool enable);
 
-    QLineEdit *edtColor() const { return m_edit; }
-    QToolButton *btnSelect() const { return m_button; }
+    QLineEdit *edtColor() const;
+    QToolButton *btnSelect() const;
 
     // Asks for a colour starting at the given one; an invalid colour means
     // cancelled. Tests replace it.
@@ -34,8 +40,7 @@ private:
     void select();
     void paintSwatch();
 
-    QLineEdit *m_edit;
-    QToolButton *m_button;
+    std::unique_ptr<Ui::TframSelectColor> ui;
 };
 
 } // namespace Orivel

@@ -75,6 +75,7 @@ void TfrmMain::createPagePane()
     m_pane = new PagePane(m_ovp, QCoreApplication::applicationDirPath());
     m_topicBar = m_pane->Bar();
     installPagePrompts();
+    m_pane->LoadEnvironmentOptions();
     m_pane->ChooseTopic = [this](const QString &url) -> std::optional<ChosenTopic> {
         TfrmSelectTopic dialog(m_ovp, this);
         dialog.SetUrl(url);

@@ -6,6 +6,10 @@
 #include "editor/commands/findbar.h"
 #include "editor/control/dhtmledit.h"
 #include "editor/control/previewbrowser.h"
+#include "editor/options/dialogs/optionsdialog.h"
+#include "editor/options/externaleditors.h"
+#include "export/docpdfsettings.h"
+#include "project/dialogs/headingfontdialog.h"
 #include "project/ovp.h"
 #include "workspace/mainwindow/topicbar.h"
 #include "workspace/page/pagelocation.h"
@@ -20,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -90,7 +95,8 @@ QString withCrLf(const QString &text)
 } // namespace
 
 PagePane::PagePane(TOvp &ovp, const QString &programFolder, QWidget *parent)
-    : QWidget(parent), m_ovp(ovp), m_bar(new TopicBar(this)), m_information(new QLabel(this)),
+    : QWidget(parent), m_ovp(ovp), m_programFolder(programFolder), m_bar(new TopicBar(this)),
+      m_information(new QLabel(this)),
       m_tabs(new QTabWidget(this))
 {
     m_information->setStyleSheet(QStringLiteral("background: #fff4c2; padding: 3px; border: 1px solid #e0c060;"));
@@ -110,6 +116,11 @@ PagePane::PagePane(TOvp &ovp, const QString &programFolder, QWidget *parent)
     context.ChooseTopic = [this](const QString &url) {
         return ChooseTopic ? ChooseTopic(url) : std::optional<ChosenTopic>();
     };
+    context.OpenOptions = [this](int page) { RunOptionsDialog(page); };
+    context.PrepareExternalEdit = [this] { return m_page->PrepareExternalEdit(); };
+    OptionsFile = OptionsFileName();
+    RunOptions = [](TfrmOptions &dialog) { return dialog.exec() == QDialog::Accepted; };
+    ShowError = [this](const QString &message) { QMessageBox::warning(this, QString(), message); };
 
     m_tabs->addTab(createEditTab(std::move(context)), tr("编辑"));
     m_tabs->addTab(createSourceTab(), tr("来源"));
@@ -151,6 +162,50 @@ QWidget *PagePane::createEditTab(EditorContext context)
         tab->addAction(m_operation->Action(tag)); // their keys work anywhere in the tab
     m_covers << covered(m_edit);
     return viewTab(tab, {first, second, m_operation->FindBar()}, m_covers.last());
+}
+
+void PagePane::LoadEnvironmentOptions()
+{
+    bool created = false;
+    OpenOptionsFile(m_programFolder, OptionsFile, &created);
+    QStringList problems;
+    EnvironmentOptions options = ReadEnvironmentOptions(OptionsFile, &problems);
+    if (created) {
+        // A user's first start: the editors the desktop offers for pages.
+        options.ExternalEditor = DetectExternalEditors(m_operation->EditorFolders, &options.DefaultExtend);
+        const FileResult written = WriteEnvironmentOptions(options, OptionsFile);
+        if (!written.ok())
+            ShowError(written.error());
+    }
+    ApplyEnvironmentOptions(options);
+}
+
+void PagePane::ApplyEnvironmentOptions(const EnvironmentOptions &options)
+{
+    if (IsFontText(options.SourceFont)) {
+        TDocFont font;
+        if (TextToFont(options.SourceFont, font) && !font.Name.isEmpty())
+            m_source->setFont(ToQFont(font));
+    }
+    m_page->PreviewWithTemplate = options.PreviewWithTemplate;
+    m_operation->SetFontList(options.FontList);
+    m_operation->ExternalEditor = options.ExternalEditor;
+    m_operation->DefaultExtend = options.DefaultExtend;
+    m_operation->MakeExternalEditor();
+}
+
+void PagePane::RunOptionsDialog(int page)
+{
+    TfrmOptions dialog(ReadEnvironmentOptions(OptionsFile), this);
+    dialog.Folders = m_operation->EditorFolders;
+    dialog.ShowPage(TfrmOptions::Page(page));
+    if (!RunOptions(dialog))
+        return;
+    const EnvironmentOptions options = dialog.Options();
+    const FileResult written = WriteEnvironmentOptions(options, OptionsFile);
+    if (!written.ok())
+        ShowError(written.error());
+    ApplyEnvironmentOptions(options);
 }
 
 QWidget *PagePane::createSourceTab()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/dialogs/hyperlinkdialog.h"
+#include "editor/options/environmentoptions.h"
 #include "workspace/page/pageviews.h"
 #include "workspace/page/topicpage.h"
 
@@ -27,6 +28,7 @@ class TOvp;
 class TopicBar;
 class TopicNode;
 class TPreviewBrowser;
+class TfrmOptions;
 struct EditorContext;
 
 // The right pane of the main window: the topic bar above the four tabs
@@ -65,6 +67,19 @@ public:
     // Appends a keyword to the open topic (the editor's "Set as keywords").
     void AddKeyword(const QString &keyword);
 
+    // The user's options file: read at start (made from the program
+    // folder's copy, with the desktop's editors, on the first start) and
+    // applied to the source font, the preview, the font box and the
+    // external editors.
+    void LoadEnvironmentOptions();
+    void ApplyEnvironmentOptions(const EnvironmentOptions &options);
+    // "环境选项" on a page; "确定" writes the file and applies it.
+    void RunOptionsDialog(int page);
+    QString OptionsFile;
+    // Shows the options dialog; true when it was confirmed. Tests answer it.
+    std::function<bool(TfrmOptions &dialog)> RunOptions;
+    std::function<void(const QString &message)> ShowError;
+
     // The select-topic dialog behind the hyperlink dialog's "内页".
     std::function<std::optional<ChosenTopic>(const QString &url)> ChooseTopic;
 
@@ -101,6 +116,7 @@ private:
     void writeOptions();
 
     TOvp &m_ovp;
+    QString m_programFolder;
     TopicBar *m_bar;
     QLabel *m_information;
     QTabWidget *m_tabs;

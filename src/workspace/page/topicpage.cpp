@@ -252,6 +252,26 @@ bool TopicPage::Save()
     return true;
 }
 
+bool TopicPage::PrepareExternalEdit()
+{
+    if (!m_node || !m_editorEnabled)
+        return false;
+    const bool isNew = CurrentStatus == TLeftTreeData::NewPage;
+    if (!isNew && !IsPageDirty())
+        return CurrentStatus == TLeftTreeData::LinkedPage;
+    const char *question = isNew
+        ? QT_TRANSLATE_NOOP("Orivel::TopicPage",
+                            "The topic \"%1\" has not been saved. If you want to edit it using external editors, you "
+                            "should save it firstly. Save and continue?")
+        : QT_TRANSLATE_NOOP("Orivel::TopicPage",
+                            "The topic \"%1\" has been changed. If you want to edit it using external editors, you "
+                            "should save it firstly. Save and continue?");
+    if (!Questions.AskYesNo
+        || !Questions.AskYesNo(QCoreApplication::translate("Orivel::TopicPage", question).arg(m_node->caption)))
+        return false;
+    return Save();
+}
+
 void TopicPage::takeSavedFile(const QString &file)
 {
     TLeftTreeData data = m_node->data;

@@ -58,6 +58,10 @@ public:
     // Saves the open page; false when it was not written (refused, cancelled
     // or failed), in which case its text stays as it is.
     bool Save();
+    // Before the page is handed to an external editor: a new or changed page
+    // is saved first when the author agrees, and loaded afresh; false when
+    // it was not (No, a failed save) or there is no page file.
+    bool PrepareExternalEdit();
     // The page save buttons are enabled.
     bool CanSave() const;
 

@@ -21,6 +21,8 @@ packages=(
   # pulls in, so Chinese pages would show as empty boxes without this one.
   fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # The installation test validates the desktop entry and the project file type.
+  desktop-file-utils shared-mime-info
 )
 
 # shellcheck source=scripts/debian-packages.sh

@@ -185,6 +185,16 @@ bool TextRange::moveToBookmark(const QString &bookmark) const
     return call(QStringLiteral("moveToBookmark"), {bookmark}).toBool();
 }
 
+void TextRange::collapseToWordStart() const { call(QStringLiteral("toWordStart")); }
+
+int TextRange::moveToNextWord(bool first, QString *text) const
+{
+    const QVariantList answer = call(QStringLiteral("nextWord"), {first}).toList();
+    if (text)
+        *text = answer.value(1).toString();
+    return answer.value(0).toInt();
+}
+
 // ---- DomSelection ----
 
 QString DomSelection::type() const

@@ -90,6 +90,14 @@ public:
     QString getBookmark() const;
     bool moveToBookmark(const QString &bookmark) const;
 
+    // The spelling check's walk. Collapses the range to its start, moved back
+    // to the beginning of the word it lies in.
+    void collapseToWordStart() const;
+    // Moves on to the next word (first: the word at the range's start), the
+    // blanks after it left outside; returns how many units the end moved
+    // (0 at the end of the page) and gives the word's text.
+    int moveToNextWord(bool first, QString *text) const;
+
 private:
     QVariant call(const QString &function, const QVariantList &args = {}) const;
 

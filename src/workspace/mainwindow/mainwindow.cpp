@@ -5,6 +5,7 @@
 #include "output/dialogs/buildmenus.h"
 #include "project/dialogs/newprojectdialog.h"
 #include "project/dialogs/settingscommand.h"
+#include "spell/dialogs/spellcommands.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "text/userprompts.h"
@@ -261,6 +262,8 @@ void TfrmMain::createMenus()
     QMenu *format = menuBar()->addMenu(tr("格式"));
     format->setObjectName(QStringLiteral("mnuFormat"));
     m_pane->Operation()->FillMenus(edit, insert, format);
+    auto *spelling = new SpellCommands(*this, m_ovp, m_pane->Editor(), QCoreApplication::applicationDirPath());
+    spelling->Install();
 
     m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose"), act("actImportToc")};
 }

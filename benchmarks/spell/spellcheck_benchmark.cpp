@@ -55,7 +55,6 @@ struct GeneratedHelp
         root = dir.filePath(QStringLiteral("project/"));
         SetUpGeneratedProject(project, dir, root);
         QRandomGenerator random(7);
-        TopicTreeModel &tree = project.TreeView();
         TopicNode *chapter = nullptr;
         for (int i = 0; i < topics; ++i) {
             const QString name = QStringLiteral("topics/c%1/t%2.htm").arg(i / 25).arg(i);
@@ -79,10 +78,7 @@ struct GeneratedHelp
                                    .toUtf8());
             TLeftTreeData data;
             data.Url = name;
-            if (i % 25 == 0)
-                chapter = tree.appendNode(project.tnTableOfContents, QStringLiteral("Chapter %1").arg(i / 25), data);
-            else
-                tree.appendNode(chapter, QStringLiteral("Topic %1").arg(i), data);
+            AppendGeneratedTopic(project, chapter, i, data);
         }
     }
 
@@ -103,7 +99,7 @@ void checkProject(benchmark::State &state)
     qint64 words = 0;
     qint64 unknown = 0;
     for (auto _ : state) {
-        // A new checker's caches are empty: every run asks the engine afresh.
+        // The word cache lives for one run: every run asks the engine afresh.
         const ProjectSpellReport report =
             SpellCheckProject(help.project, checker, [&unknown](const UnknownWord &) { ++unknown; });
         words += report.Words;

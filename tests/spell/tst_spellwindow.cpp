@@ -59,6 +59,7 @@ protected:
         checker = std::make_unique<TfrmSpellChecker>(QStringLiteral(ORIVEL_TEST_DATA), &owner);
         checker->ShowInformation = [this](const QString &m) { messages << m; };
         checker->ShowError = [this](const QString &m) { messages << m; };
+        checker->PageChanged = [this] { op->DisplayChanged(); };
         ASSERT_TRUE(checker->ChangeDict(QStringLiteral("tiny"))) << checker->DictionaryError().toStdString();
     }
     void TearDown() override
@@ -136,11 +137,12 @@ TEST_F(SpellWindow, ChangeChangeAllAndAddThenUndo)
     ASSERT_EQ(checker->NotFound(), u8s("Teh"));
     checker->btnIgnoreClick();
     ASSERT_EQ(checker->NotFound(), u8s("end"));
+    const QString offered = checker->ReplaceWith();
     checker->btnAddClick();
     ASSERT_EQ(checker->NotFound(), u8s("qzx"));
     // Without suggestions the box keeps the previous text.
     EXPECT_TRUE(checker->Suggestions().isEmpty());
-    EXPECT_EQ(checker->ReplaceWith(), u8s("the"));
+    EXPECT_EQ(checker->ReplaceWith(), offered);
     checker->btnCancelClick();
     EXPECT_FALSE(checker->IsChecking());
     EXPECT_TRUE(messages.isEmpty());
@@ -152,6 +154,10 @@ TEST_F(SpellWindow, ChangeChangeAllAndAddThenUndo)
 
     // Each change is a step of the editor's history.
     recorded(3);
+    op->Undo();
+    ASSERT_TRUE(edit().WaitUntilLoaded());
+    Settle(30);
+    EXPECT_EQ(bodyText(), u8s("Teh world of pages. See the world and teh text. Teh end qzx."));
     while (op->History.Position > 0) {
         op->Undo();
         ASSERT_TRUE(edit().WaitUntilLoaded());

@@ -85,6 +85,8 @@ void TfrmSpellChecker::Next()
             continue;
         if (const std::optional<QString> replacement = m_checker.ChangeAllFor(word)) {
             m_range.setText(QString(text).replace(word, *replacement));
+            if (PageChanged)
+                PageChanged();
             continue;
         }
 
@@ -191,8 +193,11 @@ void TfrmSpellChecker::replaceWord(const QString &replacement)
 {
     const QString text = m_range.text();
     const QString word = text.trimmed();
-    if (!word.isEmpty() && word != replacement)
-        m_range.setText(QString(text).replace(word, replacement));
+    if (word.isEmpty() || word == replacement)
+        return;
+    m_range.setText(QString(text).replace(word, replacement));
+    if (PageChanged)
+        PageChanged();
 }
 
 void TfrmSpellChecker::btnChangeClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/control/dhtmledit.h"
 #include "editor/control/domobjects.h"
 #include "spell/spellchecker.h"
 
@@ -15,7 +16,6 @@ class TfrmSpellChecker;
 
 namespace Orivel {
 
-class TDHTMLEdit;
 
 // The spelling check of the page in the editor: walks its words (the whole
 // page, the selection, or from the cursor on) and waits, on top of the
@@ -58,6 +58,9 @@ public:
     void btnAddClick();
     void btnCancelClick();
 
+    // Runs after each change of the page: the editor's history takes it in
+    // as a step of its own.
+    std::function<void()> PageChanged;
     // The messages; tests answer them instead.
     std::function<void(const QString &message)> ShowInformation;
     std::function<void(const QString &message)> ShowError;

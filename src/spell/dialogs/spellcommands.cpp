@@ -1,5 +1,6 @@
 #include "spell/dialogs/spellcommands.h"
 
+#include "editor/commands/dhtmleditoperation.h"
 #include "editor/control/dhtmledit.h"
 #include "project/ovp.h"
 #include "spell/dialogs/spellcheckerdialog.h"
@@ -12,7 +13,7 @@
 
 namespace Orivel {
 
-SpellCommands::SpellCommands(QMainWindow &window, TOvp &project, TDHTMLEdit *editor,
+SpellCommands::SpellCommands(QMainWindow &window, TOvp &project, TDHTMLEditOperation *editor,
                              const QString &programFolder)
     : QObject(&window), m_window(window), m_project(project), m_editor(editor),
       m_programFolder(programFolder), m_checker(new TfrmSpellChecker(programFolder, &window))
@@ -22,8 +23,10 @@ SpellCommands::SpellCommands(QMainWindow &window, TOvp &project, TDHTMLEdit *edi
     m_checker->ChangeDict(m_project.Dictionary);
     connect(&m_project, &TOvp::OnLoad, this, [this] { m_checker->ChangeDict(m_project.Dictionary); });
     // The ranges of a check belong to the page it began on.
-    if (m_editor)
-        connect(m_editor, &TDHTMLEdit::OnDocumentComplete, m_checker, &TfrmSpellChecker::Abandon);
+    if (m_editor) {
+        connect(m_editor->DHTMLEdit(), &TDHTMLEdit::OnDocumentComplete, m_checker, &TfrmSpellChecker::Abandon);
+        m_checker->PageChanged = [this] { m_editor->DisplayChanged(); };
+    }
 }
 
 QList<QAction *> SpellCommands::Install()
@@ -48,9 +51,10 @@ QList<QAction *> SpellCommands::Install()
 
 void SpellCommands::Check(int mode)
 {
-    if (!m_editor || !m_editor->isEnabled() || m_editor->Busy())
+    TDHTMLEdit *edit = m_editor ? m_editor->DHTMLEdit() : nullptr;
+    if (!edit || !edit->isEnabled() || edit->Busy())
         return;
-    m_checker->Start(m_editor, mode);
+    m_checker->Start(edit, mode);
 }
 
 void SpellCommands::Options()

@@ -10,7 +10,7 @@ class QMainWindow;
 
 namespace Orivel {
 
-class TDHTMLEdit;
+class TDHTMLEditOperation;
 class TfrmSpellChecker;
 class TfrmSpellingOptions;
 class TOvp;
@@ -24,7 +24,7 @@ class SpellCommands : public QObject
     Q_OBJECT
 
 public:
-    SpellCommands(QMainWindow &window, TOvp &project, TDHTMLEdit *editor, const QString &programFolder);
+    SpellCommands(QMainWindow &window, TOvp &project, TDHTMLEditOperation *editor, const QString &programFolder);
 
     // Adds the menu; returns the actions that need a page in the editor.
     QList<QAction *> Install();
@@ -41,7 +41,7 @@ public:
 private:
     QMainWindow &m_window;
     TOvp &m_project;
-    TDHTMLEdit *m_editor;
+    TDHTMLEditOperation *m_editor;
     QString m_programFolder;
     TfrmSpellChecker *m_checker;
 };

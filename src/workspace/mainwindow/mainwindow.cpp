@@ -262,7 +262,7 @@ void TfrmMain::createMenus()
     QMenu *format = menuBar()->addMenu(tr("格式"));
     format->setObjectName(QStringLiteral("mnuFormat"));
     m_pane->Operation()->FillMenus(edit, insert, format);
-    auto *spelling = new SpellCommands(*this, m_ovp, m_pane->Editor(), QCoreApplication::applicationDirPath());
+    auto *spelling = new SpellCommands(*this, m_ovp, m_pane->Operation(), QCoreApplication::applicationDirPath());
     spelling->Install();
 
     m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose"), act("actImportToc")};

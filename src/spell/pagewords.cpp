@@ -206,13 +206,26 @@ QList<PageWord> PageWords(const QString &html)
                     ++k;
                     continue;
                 }
-                qsizetype wordEnd = k;
-                while (wordEnd < chunk.size() && isWordChar(chunk.at(wordEnd)))
-                    ++wordEnd;
-                const QStringView word = chunk.mid(k, wordEnd - k);
-                if (!hasDigit(word))
-                    words.append({word.toString(), collector.lines.at(i + k)});
-                k = wordEnd;
+                // Words joined by hyphens are one term: "UTF-8" is a name,
+                // not the word "UTF".
+                qsizetype termEnd = k;
+                while (termEnd < chunk.size()
+                       && (isWordChar(chunk.at(termEnd))
+                           || (chunk.at(termEnd) == u'-' && termEnd + 1 < chunk.size()
+                               && isWordChar(chunk.at(termEnd + 1)))))
+                    ++termEnd;
+                const QStringView term = chunk.mid(k, termEnd - k);
+                // ".hhp": a file name extension.
+                const bool extension = k > 0 && chunk.at(k - 1) == u'.'
+                    && (k == 1 || (!chunk.at(k - 2).isLetterOrNumber() && chunk.at(k - 2) != u'.'));
+                if (!extension && !hasDigit(term)) {
+                    qsizetype w = 0;
+                    for (const QStringView word : term.split(u'-')) {
+                        words.append({word.toString(), collector.lines.at(i + k + w)});
+                        w += word.size() + 1;
+                    }
+                }
+                k = termEnd;
             }
         }
         i = end;

@@ -15,8 +15,8 @@ struct PageWord
 // comments, the head, scripts, styles and the content of code, pre and
 // textarea elements are left out, character references are decoded, text
 // split by inline tags (sp<b>ell</b>) stays one word, and addresses (web
-// and mail addresses, file names and paths) and words with digits are
-// skipped.
+// and mail addresses, file names and paths, file name extensions) and words
+// with digits (also in hyphenated terms such as "UTF-8") are skipped.
 QList<PageWord> PageWords(const QString &html);
 
 } // namespace Orivel

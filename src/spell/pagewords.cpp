@@ -181,7 +181,47 @@ bool hasDigit(QStringView word)
     return false;
 }
 
+template<typename Visit>
+void forEachCheckedWord(QStringView chunk, const Visit &visit)
+{
+    if (isAddress(chunk))
+        return;
+    qsizetype k = 0;
+    while (k < chunk.size()) {
+        if (!isWordChar(chunk.at(k))) {
+            ++k;
+            continue;
+        }
+        // Words joined by hyphens are one term: "UTF-8" is a name, not the
+        // word "UTF".
+        qsizetype termEnd = k;
+        while (termEnd < chunk.size()
+               && (isWordChar(chunk.at(termEnd))
+                   || (chunk.at(termEnd) == u'-' && termEnd + 1 < chunk.size() && isWordChar(chunk.at(termEnd + 1)))))
+            ++termEnd;
+        const QStringView term = chunk.mid(k, termEnd - k);
+        // ".hhp": a file name extension.
+        const bool extension = k > 0 && chunk.at(k - 1) == u'.'
+            && (k == 1 || (!chunk.at(k - 2).isLetterOrNumber() && chunk.at(k - 2) != u'.'));
+        if (!extension && !hasDigit(term)) {
+            qsizetype offset = k;
+            for (const QStringView word : term.split(u'-')) {
+                visit(offset, word);
+                offset += word.size() + 1;
+            }
+        }
+        k = termEnd;
+    }
+}
+
 } // namespace
+
+bool IsCheckedWordOf(QStringView chunk, qsizetype offset)
+{
+    bool checked = false;
+    forEachCheckedWord(chunk, [&](qsizetype at, QStringView) { checked = checked || at == offset; });
+    return checked;
+}
 
 QList<PageWord> PageWords(const QString &html)
 {
@@ -199,35 +239,9 @@ QList<PageWord> PageWords(const QString &html)
         while (end < text.size() && !isSpace(text.at(end)))
             ++end;
         const QStringView chunk = QStringView(text).mid(i, end - i);
-        if (!isAddress(chunk)) {
-            qsizetype k = 0;
-            while (k < chunk.size()) {
-                if (!isWordChar(chunk.at(k))) {
-                    ++k;
-                    continue;
-                }
-                // Words joined by hyphens are one term: "UTF-8" is a name,
-                // not the word "UTF".
-                qsizetype termEnd = k;
-                while (termEnd < chunk.size()
-                       && (isWordChar(chunk.at(termEnd))
-                           || (chunk.at(termEnd) == u'-' && termEnd + 1 < chunk.size()
-                               && isWordChar(chunk.at(termEnd + 1)))))
-                    ++termEnd;
-                const QStringView term = chunk.mid(k, termEnd - k);
-                // ".hhp": a file name extension.
-                const bool extension = k > 0 && chunk.at(k - 1) == u'.'
-                    && (k == 1 || (!chunk.at(k - 2).isLetterOrNumber() && chunk.at(k - 2) != u'.'));
-                if (!extension && !hasDigit(term)) {
-                    qsizetype w = 0;
-                    for (const QStringView word : term.split(u'-')) {
-                        words.append({word.toString(), collector.lines.at(i + k + w)});
-                        w += word.size() + 1;
-                    }
-                }
-                k = termEnd;
-            }
-        }
+        forEachCheckedWord(chunk, [&](qsizetype offset, QStringView word) {
+            words.append({word.toString(), collector.lines.at(i + offset)});
+        });
         i = end;
     }
     return words;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace Orivel {
 
@@ -18,5 +19,10 @@ struct PageWord
 // and mail addresses, file names and paths, file name extensions) and words
 // with digits (also in hyphenated terms such as "UTF-8") are skipped.
 QList<PageWord> PageWords(const QString &html);
+
+// The same rules for one word of the page in the editor: chunk is the run of
+// characters without blanks it stands in, offset where it begins there.
+// False for a part of an address or extension and for words with digits.
+bool IsCheckedWordOf(QStringView chunk, qsizetype offset);
 
 } // namespace Orivel

@@ -54,3 +54,20 @@ TEST(PageWords, LinesAreThoseOfThePageFile)
     EXPECT_EQ(words.at(1).Line, 8);
     EXPECT_EQ(words.at(2).Line, 10);
 }
+
+TEST(PageWords, AWordInTheEditorFollowsTheSameRules)
+{
+    struct Case
+    {
+        const char *chunk;
+        int offset;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"(teh)", 1, true},       {"www.exampel.com", 4, false}, {"sampel.htm", 0, false},
+        {".hhp", 1, false},       {"UTF-8", 0, false},           {"v5x", 0, false},
+        {"well-known", 5, true},  {"end.", 0, true},             {"--", 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsCheckedWordOf(u8s(c.chunk), c.offset), c.checked) << c.chunk;
+}

@@ -116,6 +116,22 @@ TEST_F(SpellWindow, IgnoringEveryWordLeavesThePageAsItWas)
     EXPECT_FALSE(op->IsDirty());
 }
 
+TEST_F(SpellWindow, CodeAddressesFileNamesAndTermsWithDigitsAreLeftAlone)
+{
+    ASSERT_TRUE(LoadPage(QStringLiteral("<html><body><p>See <code>misspeled()</code> and "
+                                        "<pre>prefomatted</pre> www.exampel.com, sampel.htm, the .hhp "
+                                        "text, UTF-8, v5x and (teh).</p></body></html>"),
+                         m_data.path()));
+    Settle(50);
+    checker->Start(&edit(), TfrmSpellChecker::WholePage);
+    QStringList stops;
+    while (checker->IsChecking()) {
+        stops << checker->NotFound();
+        checker->btnIgnoreClick();
+    }
+    EXPECT_EQ(stops, QStringList{u8s("teh")});
+}
+
 TEST_F(SpellWindow, ChangeChangeAllAndAddThenUndo)
 {
     checker->Start(&edit(), TfrmSpellChecker::WholePage);

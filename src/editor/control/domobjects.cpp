@@ -187,12 +187,11 @@ bool TextRange::moveToBookmark(const QString &bookmark) const
 
 void TextRange::collapseToWordStart() const { call(QStringLiteral("toWordStart")); }
 
-int TextRange::moveToNextWord(bool first, QString *text) const
+TextRange::WordStep TextRange::moveToNextWord(bool first) const
 {
     const QVariantList answer = call(QStringLiteral("nextWord"), {first}).toList();
-    if (text)
-        *text = answer.value(1).toString();
-    return answer.value(0).toInt();
+    return {answer.value(0).toInt(), answer.value(1).toString(), answer.value(2).toBool(),
+            answer.value(3).toString(), answer.value(4).toString()};
 }
 
 // ---- DomSelection ----

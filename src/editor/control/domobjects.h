@@ -94,9 +94,16 @@ public:
     // to the beginning of the word it lies in.
     void collapseToWordStart() const;
     // Moves on to the next word (first: the word at the range's start), the
-    // blanks after it left outside; returns how many units the end moved
-    // (0 at the end of the page) and gives the word's text.
-    int moveToNextWord(bool first, QString *text) const;
+    // blanks after it left outside.
+    struct WordStep
+    {
+        int moved = 0;        // units the end moved; 0 at the end of the page
+        QString text;         // the range's text
+        bool inCode = false;  // in code or preformatted text
+        QString before;       // the characters next to it up to the blanks
+        QString after;
+    };
+    WordStep moveToNextWord(bool first) const;
 
 private:
     QVariant call(const QString &function, const QVariantList &args = {}) const;

@@ -481,9 +481,34 @@
     r.collapse(true);
   }
 
+  const NO_PROSE_TAGS = new Set(['CODE', 'PRE', 'TEXTAREA', 'XMP', 'LISTING']);
+
+  function inNoProse(node) {
+    for (let p = node; p && p !== document.body; p = p.parentNode) {
+      if (NO_PROSE_TAGS.has(p.nodeName))
+        return true;
+    }
+    return false;
+  }
+
+  // The characters next to a position up to the first blank (at most 256).
+  function textBeside(pos, forward) {
+    let text = '';
+    for (let i = 0; pos && i < 256; ++i) {
+      const s = step(pos, forward);
+      if (!s || kindOf(s.ch) === 'space')
+        break;
+      text = forward ? text + s.ch : s.ch + text;
+      pos = s.pos;
+    }
+    return text;
+  }
+
   // Moves the range on to the next word (or mark), the blanks after it left
   // outside; the first step of a walk takes the word at the range's start.
-  // Returns [units the end moved, the text now in the range].
+  // Returns [units the end moved, the text now in the range, whether it lies
+  // in code or preformatted text, the characters before and after it up to
+  // the blanks around].
   function nextWord(r, first) {
     if (!first)
       moveBoundary(r, 'start', 'word', 1);
@@ -498,7 +523,11 @@
     }
     if (end && r.comparePoint(end.node, end.offset) >= 0)
       r.setEnd(end.node, end.offset);
-    return [moved, r.toString()];
+    // The word's first character tells where it stands: the range may start
+    // at the end of the text before it.
+    const firstChar = start ? step(start, true) : null;
+    return [moved, r.toString(), inNoProse(firstChar ? firstChar.pos.node : r.startContainer),
+            textBeside(start, false), textBeside(end, true)];
   }
 
   // ---- bookmarks: child-index paths from the body, stable for equal pages ----

@@ -4,6 +4,7 @@
 
 #include "editor/control/dhtmledit.h"
 #include "spell/dictionaryfolders.h"
+#include "spell/pagewords.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -73,14 +74,18 @@ void TfrmSpellChecker::Start(TDHTMLEdit *editor, int mode)
 void TfrmSpellChecker::Next()
 {
     for (;;) {
-        QString text;
-        const int moved = m_range.moveToNextWord(m_firstStep, &text);
+        const TextRange::WordStep step = m_range.moveToNextWord(m_firstStep);
         m_firstStep = false;
-        if (moved == 0 || (m_checkMode == Selection && !m_originalRange.inRange(m_range))) {
+        if (step.moved == 0 || (m_checkMode == Selection && !m_originalRange.inRange(m_range))) {
             finish();
             return;
         }
+        const QString &text = step.text;
         const QString word = text.trimmed();
+        // The page's code, addresses, file names and terms with digits are
+        // left alone, as the command-line check leaves them.
+        if (step.inCode || !IsCheckedWordOf(step.before + word + step.after, step.before.size()))
+            continue;
         if (m_checker.Check(word) != WordVerdict::Unknown)
             continue;
         if (const std::optional<QString> replacement = m_checker.ChangeAllFor(word)) {

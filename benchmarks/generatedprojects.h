@@ -41,3 +41,15 @@ inline void SetUpGeneratedProject(Orivel::TOvp &project, const QTemporaryDir &di
     project.DeleteProject = true;
     project.HHPFolder = dir.filePath(QStringLiteral("hhp"));
 }
+
+// Adds topic number i to a generated contents: every 25th topic heads a
+// chapter, the others go below the last chapter.
+inline void AppendGeneratedTopic(Orivel::TOvp &project, Orivel::TopicNode *&chapter, int i,
+                                 const Orivel::TLeftTreeData &data)
+{
+    Orivel::TopicTreeModel &tree = project.TreeView();
+    if (i % 25 == 0)
+        chapter = tree.appendNode(project.tnTableOfContents, QStringLiteral("Chapter %1").arg(i / 25), data);
+    else
+        tree.appendNode(chapter, QStringLiteral("Topic %1").arg(i), data);
+}

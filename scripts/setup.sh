@@ -12,6 +12,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
   libicu-dev libchm-dev libqpdf-dev libzip-dev
+  # Spell checking: the engine and Debian's English dictionaries; other
+  # dictionary packages show up in the list once installed.
+  libhunspell-dev hunspell-en-us hunspell-en-gb
   fp-utils-3.2.2
   p7zip-full
   # The PDF build converts the written .docx with LibreOffice; the tests read

@@ -7,6 +7,7 @@
 #include "editor/control/webengineenvironment.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
+#include "spell/projectspellcheck.h"
 #include "workspace/mainwindow/applicationstart.h"
 #include "workspace/newproject/importcommand.h"
 #include "workspace/programtexts.h"
@@ -45,6 +46,12 @@ QString usage()
               "                               pictures, unreached pages and other slips; one line per\n"
               "                               finding (file:line: severity: message); exit status 1\n"
               "                               when an error was found\n"
+              "  orivel --check-spelling PROJECT.ovp [--dictionary ID]\n"
+              "                               check the spelling of every topic page with the\n"
+              "                               project's dictionary (or ID, such as en_GB) and the\n"
+              "                               custom dictionary; prints \"page:line: word: suggestions\"\n"
+              "                               for each unknown word; exit status 0 none, 1 unknown\n"
+              "                               words, 2 wrong arguments or a missing dictionary\n"
               "  orivel --help                show this text\n"
               "  orivel --version             show the version\n"
               "\n"
@@ -140,6 +147,8 @@ int main(int argc, char *argv[])
     }
     if (IsCheckCommand(args))
         return RunCheckCommand(args, out, err);
+    if (IsSpellCheckCommand(args))
+        return RunSpellCheckCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (IsImportCommand(args))
         return RunImportCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (args.size() >= 2)

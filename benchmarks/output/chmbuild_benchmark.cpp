@@ -46,7 +46,6 @@ struct GeneratedProject
             WriteBenchmarkFile(root + QStringLiteral("template/") + QLatin1String(button), png);
 
         SetUpGeneratedProject(project, dir, root);
-        TopicTreeModel &tree = project.TreeView();
         TopicNode *chapter = nullptr;
         for (int i = 0; i < topics; ++i) {
             const QString name = QStringLiteral("topics/c%1/t%2").arg(i / 25).arg(i);
@@ -62,10 +61,7 @@ struct GeneratedProject
             data.Url = name + QStringLiteral(".htm");
             data.Keywords = QStringLiteral("topic %1\r\nsubject/%2").arg(i).arg(i % 50);
             data.ContextNumber = QString::number(1000 + i);
-            if (i % 25 == 0)
-                chapter = tree.appendNode(project.tnTableOfContents, QStringLiteral("Chapter %1").arg(i / 25), data);
-            else
-                tree.appendNode(chapter, QStringLiteral("Topic %1").arg(i), data);
+            AppendGeneratedTopic(project, chapter, i, data);
         }
     }
 

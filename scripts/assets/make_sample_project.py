@@ -76,7 +76,7 @@ GENERAL = [
     ("Ver", "1"),
     ("Title", TITLE),
     ("RootDir", ""),
-    ("Dictionary", "en_US"),
+    ("Dictionary", "en_GB"),  # the pages are written in British English
     ("DefaultTopic", "welcome.htm"),
     ("CompiledFile", "<Project_Folder>_output\\HTML Help\\sample.chm"),
     ("CustomTemplate", ""),

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
@@ -59,6 +60,30 @@ TEST(CommandLine, VersionAndHelpNeedNoProject)
     const OrivelRun help = runOrivel({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(u8s("PROJECT.ovp /SWITCH")));
+}
+
+TEST(CommandLine, SpellingCheckRunsHeadlessAndNamesAMissingDictionary)
+{
+    EXPECT_TRUE(runOrivel({QStringLiteral("--help")}).out.contains(u8s("--check-spelling PROJECT.ovp")));
+    QTemporaryDir dir;
+    copySample(dir);
+    const OrivelRun missing = runOrivel({QStringLiteral("--check-spelling"), QStringLiteral("sample/sample.ovp"),
+                                         QStringLiteral("--dictionary"), QStringLiteral("xx_XX")},
+                                        dir.path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(u8s("xx_XX"))) << missing.err.toStdString();
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/hunspell/en_GB.dic")))
+        GTEST_SKIP() << "hunspell-en-gb is not installed";
+    // The sample names its product, which no dictionary knows; the custom
+    // dictionary is an empty one of the test's own.
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("machine")).toUtf8());
+    const OrivelRun check = runOrivel({QStringLiteral("--check-spelling"), QStringLiteral("sample/sample.ovp")},
+                                      dir.path());
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
+    EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
+    EXPECT_TRUE(check.out.startsWith(u8s("welcome.htm:11: Orivel"))) << check.out.toStdString();
 }
 
 TEST(CommandLine, SampleBuildsItsChmWithEveryTopicAndPicture)

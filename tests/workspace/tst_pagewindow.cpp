@@ -8,6 +8,8 @@
 #include "editor/control/previewbrowser.h"
 #include "editor/options/dialogs/optionsdialog.h"
 #include "project/ovp.h"
+#include "spell/dialogs/spellcheckerdialog.h"
+#include "spell/dialogs/spellcommands.h"
 #include "text/fileoperations.h"
 #include "text/htmlparts.h"
 #include "text/textfiles.h"
@@ -493,4 +495,40 @@ TEST(OptionsDialog, ListButtonsDetectAndMove)
     EXPECT_EQ(available->count(), 0);
     EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("btnAddFont"))->isEnabled());
     EXPECT_EQ(dialog.Options().FontList.size(), 4);
+}
+
+TEST_F(PageWindowTest, F7ChecksTheOpenPageWithTheProjectsDictionary)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/hunspell/en_GB.dic")))
+        GTEST_SKIP() << "hunspell-en-gb is not installed";
+    auto *spelling = window.findChild<SpellCommands *>();
+    ASSERT_NE(spelling, nullptr);
+    TfrmSpellChecker &checker = *spelling->Checker();
+    checker.ShowInformation = [this](const QString &message) { errors << message; };
+    checker.ShowError = [this](const QString &message) { errors << message; };
+    open(topic(0));
+    TextRange start = editor().DOM().body().createTextRange();
+    start.collapse(true);
+    start.pasteHTML(QStringLiteral("<p>Teh colour</p>"));
+    ASSERT_TRUE(waitFor([this] { return pane().Operation()->IsDirty(); }));
+
+    QAction *checkDocument = window.findChild<QAction *>(QStringLiteral("actSpellDocument"));
+    ASSERT_NE(checkDocument, nullptr);
+    EXPECT_EQ(checkDocument->shortcut(), QKeySequence(Qt::Key_F7));
+    checkDocument->trigger();
+    // The sample's British dictionary knows "colour".
+    ASSERT_TRUE(checker.IsChecking()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(checker.isVisible());
+    EXPECT_EQ(checker.NotFound(), QStringLiteral("Teh"));
+    EXPECT_EQ(editor().DOM().selection().createRange().text(), QStringLiteral("Teh"));
+    checker.btnChangeClick();
+    EXPECT_NE(checker.NotFound(), QStringLiteral("colour"));
+
+    // Another page ends the check.
+    yes = false;
+    answer = QMessageBox::No;
+    open(topic(1));
+    EXPECT_FALSE(checker.IsChecking());
+    EXPECT_FALSE(checker.isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

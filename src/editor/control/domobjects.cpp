@@ -185,6 +185,15 @@ bool TextRange::moveToBookmark(const QString &bookmark) const
     return call(QStringLiteral("moveToBookmark"), {bookmark}).toBool();
 }
 
+void TextRange::collapseToWordStart() const { call(QStringLiteral("toWordStart")); }
+
+TextRange::WordStep TextRange::moveToNextWord(bool first) const
+{
+    const QVariantList answer = call(QStringLiteral("nextWord"), {first}).toList();
+    return {answer.value(0).toInt(), answer.value(1).toString(), answer.value(2).toBool(),
+            answer.value(3).toString(), answer.value(4).toString()};
+}
+
 // ---- DomSelection ----
 
 QString DomSelection::type() const

@@ -90,6 +90,21 @@ public:
     QString getBookmark() const;
     bool moveToBookmark(const QString &bookmark) const;
 
+    // The spelling check's walk. Collapses the range to its start, moved back
+    // to the beginning of the word it lies in.
+    void collapseToWordStart() const;
+    // Moves on to the next word (first: the word at the range's start), the
+    // blanks after it left outside.
+    struct WordStep
+    {
+        int moved = 0;        // units the end moved; 0 at the end of the page
+        QString text;         // the range's text
+        bool inCode = false;  // in code or preformatted text
+        QString before;       // the characters next to it up to the blanks
+        QString after;
+    };
+    WordStep moveToNextWord(bool first) const;
+
 private:
     QVariant call(const QString &function, const QVariantList &args = {}) const;
 

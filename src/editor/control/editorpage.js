@@ -477,6 +477,72 @@
     return result.moved;
   }
 
+  // ---- the spelling check's walk ----
+
+  // Collapses the range to its start, moved back to the beginning of the
+  // word it lies in.
+  function toWordStart(r) {
+    r.collapse(true);
+    let pos = positionAt(r.startContainer, r.startOffset);
+    if (!pos)
+      return;
+    const before = step(pos, false);
+    if (!before || kindOf(before.ch) !== 'word')
+      return;
+    pos = skip(pos, false, 'word');
+    r.setStart(pos.node, pos.offset);
+    r.collapse(true);
+  }
+
+  const NO_PROSE_TAGS = new Set(['CODE', 'PRE', 'TEXTAREA', 'XMP', 'LISTING']);
+
+  function inNoProse(node) {
+    for (let p = node; p && p !== document.body; p = p.parentNode) {
+      if (NO_PROSE_TAGS.has(p.nodeName))
+        return true;
+    }
+    return false;
+  }
+
+  // The characters next to a position up to the first blank (at most 256).
+  function textBeside(pos, forward) {
+    let text = '';
+    for (let i = 0; pos && i < 256; ++i) {
+      const s = step(pos, forward);
+      if (!s || kindOf(s.ch) === 'space')
+        break;
+      text = forward ? text + s.ch : s.ch + text;
+      pos = s.pos;
+    }
+    return text;
+  }
+
+  // Moves the range on to the next word (or mark), the blanks after it left
+  // outside; the first step of a walk takes the word at the range's start.
+  // Returns [units the end moved, the text now in the range, whether it lies
+  // in code or preformatted text, the characters before and after it up to
+  // the blanks around].
+  function nextWord(r, first) {
+    if (!first)
+      moveBoundary(r, 'start', 'word', 1);
+    const moved = moveBoundary(r, 'end', 'word', 1);
+    const start = positionAt(r.startContainer, r.startOffset);
+    let end = positionAt(r.endContainer, r.endOffset);
+    while (end && start) {
+      const s = step(end, false);
+      if (!s || kindOf(s.ch) !== 'space' || r.comparePoint(s.pos.node, s.pos.offset) < 0)
+        break;
+      end = s.pos;
+    }
+    if (end && r.comparePoint(end.node, end.offset) >= 0)
+      r.setEnd(end.node, end.offset);
+    // The word's first character tells where it stands: the range may start
+    // at the end of the text before it.
+    const firstChar = start ? step(start, true) : null;
+    return [moved, r.toString(), inNoProse(firstChar ? firstChar.pos.node : r.startContainer),
+            textBeside(start, false), textBeside(end, true)];
+  }
+
   // ---- bookmarks: child-index paths from the body, stable for equal pages ----
 
   function pathOf(node, offset) {
@@ -920,6 +986,8 @@
     getBookmark: function (id) { return bookmarkOf(object(id)); },
     moveToBookmark: function (id, bm) { return moveToBookmark(object(id), bm); },
     releaseRange: function (id) { state.objects.delete(id); return true; },
+    toWordStart: function (id) { toWordStart(object(id)); return true; },
+    nextWord: function (id, first) { return nextWord(object(id), !!first); },
 
     // element
     tagName: function (id) { return object(id).tagName; },

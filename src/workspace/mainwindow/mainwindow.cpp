@@ -6,6 +6,7 @@
 #include "project/dialogs/newprojectdialog.h"
 #include "project/dialogs/settingscommand.h"
 #include "workspace/mainwindow/projectcheckdock.h"
+#include "spell/dialogs/spellcommands.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "text/userprompts.h"
@@ -262,6 +263,8 @@ void TfrmMain::createMenus()
     QMenu *format = menuBar()->addMenu(tr("格式"));
     format->setObjectName(QStringLiteral("mnuFormat"));
     m_pane->Operation()->FillMenus(edit, insert, format);
+    auto *spelling = new SpellCommands(*this, m_ovp, m_pane->Operation(), QCoreApplication::applicationDirPath());
+    spelling->Install();
 
     m_projectActions = {act("actSave"), act("actSaveAs"), act("actClose"), act("actImportToc")};
 }

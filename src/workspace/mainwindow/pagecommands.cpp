@@ -4,6 +4,8 @@
 #include "workspace/mainwindow/mainwindow.h"
 
 #include "check/projectcheck.h"
+#include "spell/dialogs/spellcheckerdialog.h"
+#include "spell/dialogs/spellcommands.h"
 #include "text/pathforms.h"
 #include "text/userprompts.h"
 #include "workspace/dialogs/applytemplatedialog.h"
@@ -108,8 +110,10 @@ void TfrmMain::createPagePane()
     });
     connect(m_pane, &PagePane::previousTopicRequested, this, [this] { ShowNeighbourTopic(false); });
     connect(m_pane, &PagePane::nextTopicRequested, this, [this] { ShowNeighbourTopic(true); });
-    connect(m_pane, &PagePane::spellCheckRequested, this,
-            [this] { ShowInformation(tr("Spell checking is not available yet.")); });
+    connect(m_pane, &PagePane::spellCheckRequested, this, [this] {
+        if (auto *spelling = findChild<SpellCommands *>(QString(), Qt::FindDirectChildrenOnly))
+            spelling->Check(TfrmSpellChecker::WholePage);
+    });
 
     // A page whose topic goes away is closed with it; the commands that
     // remove topics have offered to save it first.

@@ -101,7 +101,7 @@ public:
 signals:
     void previousTopicRequested();
     void nextTopicRequested();
-    // The spell checker's commands, which come later.
+    // The toolbar's "检查文档": the spelling check of the whole page.
     void spellCheckRequested();
 
 protected:

@@ -41,11 +41,12 @@ QString usage()
               "                               make a project in DEST_FOLDER from SOURCE (a .chm, a .hhp\n"
               "                               or a folder of HTML pages) and print its path;\n"
               "                               --extract distils a .chm's pages to their content\n"
-              "  orivel --check PROJECT.ovp [--format text|json]\n"
+              "  orivel --check PROJECT.ovp [--format text|json] [--spelling]\n"
               "                               check the project for broken links, missing pages and\n"
               "                               pictures, unreached pages and other slips; one line per\n"
               "                               finding (file:line: severity: message); exit status 1\n"
-              "                               when an error was found\n"
+              "                               when an error was found; --spelling adds the unknown\n"
+              "                               words of every topic page as warnings\n"
               "  orivel --check-spelling PROJECT.ovp [--dictionary ID]\n"
               "                               check the spelling of every topic page with the\n"
               "                               project's dictionary (or ID, such as en_GB) and the\n"
@@ -146,7 +147,7 @@ int main(int argc, char *argv[])
         return Success;
     }
     if (IsCheckCommand(args))
-        return RunCheckCommand(args, out, err);
+        return RunCheckCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (IsSpellCheckCommand(args))
         return RunSpellCheckCommand(args, QCoreApplication::applicationDirPath(), out, err);
     if (IsImportCommand(args))

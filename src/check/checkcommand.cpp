@@ -3,6 +3,9 @@
 #include "check/checkreport.h"
 #include "check/projectcheck.h"
 #include "project/ovp.h"
+#include "spell/dictionaryfolders.h"
+#include "spell/projectspellcheck.h"
+#include "spell/spellchecker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +22,35 @@ QString tr(const char *text)
 
 enum ExitStatus { NoErrors = 0, ErrorsFound = 1, UsageError = 2 };
 
+// The unknown words of every topic page as findings; false, with the reason
+// in err, when the project's dictionary cannot be used.
+bool addSpellingFindings(const TOvp &project, const QString &programFolder, CheckReport &report, QTextStream &err)
+{
+    SpellChecker checker;
+    QString error;
+    if (!checker.ChangeDict(project.Dictionary, DictionarySearchFolders(programFolder), &error)) {
+        err << error << '\n';
+        return false;
+    }
+    const FileResult custom = checker.ReloadCustomDictionary();
+    if (!custom.ok())
+        err << custom.error() << '\n';
+    const QString root = QDir::cleanPath(project.RootDir);
+    SpellCheckProject(project, checker, [&](const UnknownWord &word) {
+        CheckFinding finding;
+        finding.kind = FindingKind::Spelling;
+        finding.severity = FindingSeverity::Warning;
+        finding.file = QDir::cleanPath(root + u'/' + QString(word.Page).replace(u'\\', u'/'));
+        finding.line = word.Line;
+        finding.target = word.Word;
+        finding.message = tr("The dictionary does not know \"%1\".").arg(word.Word);
+        if (!word.Suggestions.isEmpty())
+            finding.fix = tr("perhaps %1").arg(word.Suggestions.join(QStringLiteral(", ")));
+        report.findings.append(finding);
+    });
+    return true;
+}
+
 } // namespace
 
 bool IsCheckCommand(const QStringList &arguments)
@@ -26,26 +58,29 @@ bool IsCheckCommand(const QStringList &arguments)
     return !arguments.isEmpty() && arguments.first() == QLatin1String("--check");
 }
 
-int RunCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunCheckCommand(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err)
 {
     QString projectArgument;
     QString format = QStringLiteral("text");
+    bool spelling = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--format") && i + 1 < arguments.size()) {
+        if (argument == QLatin1String("--spelling")) {
+            spelling = true;
+        } else if (argument == QLatin1String("--format") && i + 1 < arguments.size()) {
             format = arguments.at(++i);
         } else if (argument.startsWith(QLatin1String("--format="))) {
             format = argument.mid(9);
         } else if (!argument.startsWith(QLatin1String("--")) && projectArgument.isEmpty()) {
             projectArgument = argument;
         } else {
-            err << tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json]").arg(argument)
+            err << tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]").arg(argument)
                 << '\n';
             return UsageError;
         }
     }
     if (projectArgument.isEmpty()) {
-        err << tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json]") << '\n';
+        err << tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]") << '\n';
         return UsageError;
     }
     if (format != QLatin1String("text") && format != QLatin1String("json")) {
@@ -58,7 +93,9 @@ int RunCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         err << read.error() << '\n';
         return UsageError;
     }
-    const CheckReport report = CheckProject(project);
+    CheckReport report = CheckProject(project);
+    if (spelling && !addSpellingFindings(project, programFolder, report, err))
+        return UsageError;
     if (format == QLatin1String("json")) {
         out << QString::fromUtf8(ReportJson(report));
     } else {

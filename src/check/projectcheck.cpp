@@ -437,6 +437,7 @@ QString FindingKindName(FindingKind kind)
     case FindingKind::MissingTemplate: return QStringLiteral("missing-template");
     case FindingKind::TemplateTag: return QStringLiteral("template-tag");
     case FindingKind::WebAddress: return QStringLiteral("web-address");
+    case FindingKind::Spelling: return QStringLiteral("spelling");
     }
     return QString();
 }

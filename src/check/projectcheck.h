@@ -25,6 +25,7 @@ enum class FindingKind {
     MissingTemplate,        // a page template that does not exist
     TemplateTag,            // a template without a tag the build needs
     WebAddress,             // an outside web address (listed, not fetched)
+    Spelling,               // a word the dictionary does not know (when asked for)
 };
 
 enum class FindingSeverity {

@@ -171,7 +171,7 @@ TEST(ProjectCheck, TextLinesAndJsonAndExitStatus)
         QString err;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const int status = RunCheckCommand(arguments, outStream, errStream);
+        const int status = RunCheckCommand(arguments, QString(), outStream, errStream);
         outStream.flush();
         if (outText)
             *outText = out + err;
@@ -211,6 +211,46 @@ TEST(ProjectCheck, TextLinesAndJsonAndExitStatus)
     };
     for (const QStringList &arguments : wrong)
         EXPECT_EQ(run(arguments, &text), 2) << arguments.join(u' ').toStdString();
+}
+
+// --spelling adds the unknown words of the topic pages as warnings, with
+// the engine's suggestions; a dictionary that is not installed stops it.
+TEST(ProjectCheck, SpellingFindingsWhenAsked)
+{
+    if (!QFileInfo::exists(u8s("/usr/share/hunspell/en_US.dic")))
+        GTEST_SKIP() << "hunspell-en-us is not installed; scripts/setup.sh installs it";
+    CheckFixture fixture;
+    fixture.write("other.htm", "<html><body><h2 id=\"sec\">S</h2>\n<p>We recieve letters.</p>"
+                               "<a href=\"good.htm\">g</a><a href=\"more/linked.htm\">l</a></body></html>");
+    fixture.project.Dictionary = u8s("en_US");
+    ASSERT_TRUE(fixture.project.SaveToIni(fixture.project.ProjectFilename).ok());
+    const auto run = [](const QStringList &arguments, QString &output) {
+        QTextStream stream(&output);
+        const int status = RunCheckCommand(arguments, QString(), stream, stream);
+        stream.flush();
+        return status;
+    };
+    QString json;
+    EXPECT_EQ(run({u8s("--check"), fixture.project.ProjectFilename, u8s("--spelling"), u8s("--format"), u8s("json")}, json), 1);
+    bool found = false;
+    for (const QJsonValue &value : QJsonDocument::fromJson(json.toUtf8()).object().value(u8s("findings")).toArray()) {
+        const QJsonObject finding = value.toObject();
+        if (finding.value(u8s("kind")).toString() != u8s("spelling"))
+            continue;
+        EXPECT_EQ(finding.value(u8s("severity")).toString(), u8s("warning"));
+        if (finding.value(u8s("target")).toString() == u8s("recieve")) {
+            found = true;
+            EXPECT_EQ(finding.value(u8s("file")).toString(), fixture.root + u8s("other.htm"));
+            EXPECT_EQ(finding.value(u8s("line")).toInt(), 2);
+            EXPECT_TRUE(finding.value(u8s("fix")).toString().contains(u8s("receive")));
+        }
+    }
+    EXPECT_TRUE(found) << json.toStdString();
+
+    fixture.project.Dictionary = u8s("xx_NOWHERE");
+    ASSERT_TRUE(fixture.project.SaveToIni(fixture.project.ProjectFilename).ok());
+    QString text;
+    EXPECT_EQ(run({u8s("--check"), fixture.project.ProjectFilename, u8s("--spelling")}, text), 2) << text.toStdString();
 }
 
 // No false errors where nothing is wrong: the shipped sample, and projects

@@ -32,6 +32,7 @@ QString kindLabel(FindingKind kind)
     case FindingKind::MissingTemplate: return ProjectCheckDock::tr("缺少模板");
     case FindingKind::TemplateTag: return ProjectCheckDock::tr("模板缺少标记");
     case FindingKind::WebAddress: return ProjectCheckDock::tr("网址");
+    case FindingKind::Spelling: return ProjectCheckDock::tr("拼写");
     }
     return QString();
 }

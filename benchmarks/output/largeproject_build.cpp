@@ -145,7 +145,16 @@ int build(const QString &folder, int topics, const QString &kindName)
     const QString program = QCoreApplication::applicationDirPath() + u'/';
     QElapsedTimer clock;
     clock.start();
-    const BuildReport report = BuildOutputs(project, kind, program, [](const QString &) {}, true);
+    // With ORIVEL_BENCHMARK_LINES set, the build's lines are printed with the
+    // time they came at, to see where the time goes.
+    const bool showLines = qEnvironmentVariableIsSet("ORIVEL_BENCHMARK_LINES");
+    const BuildReport report = BuildOutputs(
+        project, kind, program,
+        [&](const QString &line) {
+            if (showLines && !line.isEmpty() && !line.endsWith(QLatin1String(".htm")))
+                std::printf("%8.2f s  %s\n", double(clock.nsecsElapsed()) / 1e9, qPrintable(line));
+        },
+        true);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -217,6 +217,35 @@ TEST_F(WebHelp, FolderWithTwoChildrenOpensAndClosesOneBlock)
                   + u8s("</nobr></div>\r\n</div><script>divlist = [0]</script>"));
 }
 
+TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsTextUntilOpened)
+{
+    // 21 chapters of 100 topics, the last topics of each in a subfolder.
+    TopicNode *chapter = nullptr;
+    TopicNode *folder = nullptr;
+    for (int i = 0; i < 2100; ++i) {
+        const QString title = QStringLiteral("T%1 <b>").arg(i);
+        if (i % 100 == 0)
+            chapter = topic(toc(), title, QString());
+        else if (i % 100 == 90)
+            folder = topic(chapter, title, QString());
+        else
+            topic(i % 100 > 90 ? folder : chapter, title, QString());
+    }
+    fill();
+    const QString tree = MakeJs(*contents);
+    EXPECT_EQ(tree.count(u8s("<script type=\"text/x-orivel-branch\"")), 21);
+    EXPECT_TRUE(tree.contains(u8s("<div id=\"d100\" style=\"display:none\"></div>"
+                                  "<script type=\"text/x-orivel-branch\" id=\"b100\"><div><nobr>")));
+    // Inner branches stay blocks inside the text; the text ends before the next chapter.
+    EXPECT_TRUE(tree.contains(u8s("<div id=\"d190\" style=\"display:none\"><div><nobr>")));
+    EXPECT_TRUE(tree.contains(u8s("</span></a></nobr></div>\r\n</div></script><div><nobr>")));
+    EXPECT_TRUE(tree.contains(u8s("T101 &lt;b&gt;</span>")));
+    // The text holds nothing that could end its element early.
+    const qsizetype open = tree.indexOf(u8s("id=\"b100\">")), close = tree.indexOf(u8s("</script>"), open);
+    EXPECT_FALSE(tree.mid(open, close - open).contains(u8s("<script")));
+    EXPECT_FALSE(MakeHTML(*contents).contains(u8s("x-orivel-branch")));
+}
+
 TEST(WebHelpIcons, IconArrayPairsPictures)
 {
     struct Case

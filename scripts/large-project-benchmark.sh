@@ -2,8 +2,8 @@
 # Builds generated projects of 1,000, 10,000 and 100,000 topics (~3 KB pages,
 # 100 to a folder, a picture and a style sheet each) as CHM (stand-in
 # compiler), Web Help and single HTML, one process per build, and prints the
-# time, the peak memory and the time per topic of each, with the sizes of the
-# Web Help files a browser loads.
+# time (clock and processor), the peak memory and the time per topic of each,
+# with the sizes of the Web Help files a browser loads.
 #   scripts/large-project-benchmark.sh [WORK_FOLDER] [SIZES...]
 # The projects stay in WORK_FOLDER (default /tmp/orivel-large) for the next run
 # and for the browser timing (tests/webhelp/large_site_timing.js); the

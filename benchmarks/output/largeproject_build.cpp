@@ -162,8 +162,14 @@ int build(const QString &folder, int topics, const QString &kindName)
         std::fprintf(stderr, "%s was not built: %s\n", qPrintable(kindName), qPrintable(report.failures.join(u' ')));
         return 1;
     }
-    std::printf("%-10s %7d topics  %8.1f s  %6.0f MB peak  %6.2f ms per topic\n", qPrintable(kindName), topics,
-                seconds, double(usage.ru_maxrss) / 1024.0, seconds * 1000.0 / topics);
+    // The processor time beside the clock: on a busy or slow disk the clock
+    // mostly measures the file system (removing the last output, writing
+    // hundreds of thousands of files).
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                       + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::printf("%-10s %7d topics  %7.1f s (%6.1f s CPU)  %5.0f MB peak  %5.2f ms per topic (%5.2f CPU)\n",
+                qPrintable(kindName), topics, seconds, cpu, double(usage.ru_maxrss) / 1024.0,
+                seconds * 1000.0 / topics, cpu * 1000.0 / topics);
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -49,12 +50,18 @@ void TContents::PrepareCopyFile()
     FileListForCopy.clear();
     FileExtensions().Clear();
     CollectFileExtensions(ovp->RootDir);
+    // The files are gathered in a set and sorted once: kept sorted while
+    // they come, every insertion moved the files after it, which cost time
+    // in the square of the files on large projects.
+    m_gathered = std::make_unique<QSet<QString>>();
     for (const TContentsItems *list : {&ContentsItems, &NonContentsItems}) {
         for (const auto &item : *list) {
             if (item->Accessible && item->Status == TLeftTreeData::LinkedPage)
                 GetAllRefers(ovp->RootDir + item->Url);
         }
     }
+    m_gathered.reset();
+    std::sort(FileListForCopy.begin(), FileListForCopy.end());
 }
 
 void TContents::PrepareCopyFileForCHM()

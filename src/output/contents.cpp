@@ -192,7 +192,13 @@ void TContents::preprocess()
 
 bool TContents::AddFileForCopy(const QString &fileName)
 {
-    return InsertSortedUnique(FileListForCopy, fileName);
+    if (!m_gathered)
+        return InsertSortedUnique(FileListForCopy, fileName);
+    if (m_gathered->contains(fileName))
+        return false;
+    m_gathered->insert(fileName);
+    FileListForCopy.append(fileName);
+    return true;
 }
 
 } // namespace Orivel

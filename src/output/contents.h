@@ -2,6 +2,7 @@
 
 #include "output/thcobject.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +102,8 @@ private:
     void preprocess();
 
     TContentsItem *m_lastItem = nullptr;
+    // While PrepareCopyFile gathers: the files so far, FileListForCopy unsorted.
+    std::unique_ptr<QSet<QString>> m_gathered;
 };
 
 } // namespace Orivel

@@ -4,6 +4,7 @@
 #include "output/webhelp/webindex.h"
 #include "output/webhelp/webpages.h"
 #include "output/webhelp/websearch.h"
+#include "output/webhelp/websearchindex.h"
 #include "output/webhelp/webtree.h"
 #include "project/ovp.h"
 
@@ -216,6 +217,35 @@ TEST_F(WebHelp, FolderWithTwoChildrenOpensAndClosesOneBlock)
                   + u8s("</nobr></div>\r\n</div><script>divlist = [0]</script>"));
 }
 
+TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsTextUntilOpened)
+{
+    // 21 chapters of 100 topics, the last topics of each in a subfolder.
+    TopicNode *chapter = nullptr;
+    TopicNode *folder = nullptr;
+    for (int i = 0; i < 2100; ++i) {
+        const QString title = QStringLiteral("T%1 <b>").arg(i);
+        if (i % 100 == 0)
+            chapter = topic(toc(), title, QString());
+        else if (i % 100 == 90)
+            folder = topic(chapter, title, QString());
+        else
+            topic(i % 100 > 90 ? folder : chapter, title, QString());
+    }
+    fill();
+    const QString tree = MakeJs(*contents);
+    EXPECT_EQ(tree.count(u8s("<script type=\"text/x-orivel-branch\"")), 21);
+    EXPECT_TRUE(tree.contains(u8s("<div id=\"d100\" style=\"display:none\"></div>"
+                                  "<script type=\"text/x-orivel-branch\" id=\"b100\"><div><nobr>")));
+    // Inner branches stay blocks inside the text; the text ends before the next chapter.
+    EXPECT_TRUE(tree.contains(u8s("<div id=\"d190\" style=\"display:none\"><div><nobr>")));
+    EXPECT_TRUE(tree.contains(u8s("</span></a></nobr></div>\r\n</div></script><div><nobr>")));
+    EXPECT_TRUE(tree.contains(u8s("T101 &lt;b&gt;</span>")));
+    // The text holds nothing that could end its element early.
+    const qsizetype open = tree.indexOf(u8s("id=\"b100\">")), close = tree.indexOf(u8s("</script>"), open);
+    EXPECT_FALSE(tree.mid(open, close - open).contains(u8s("<script")));
+    EXPECT_FALSE(MakeHTML(*contents).contains(u8s("x-orivel-branch")));
+}
+
 TEST(WebHelpIcons, IconArrayPairsPictures)
 {
     struct Case
@@ -337,6 +367,28 @@ TEST(WebHelpPages, AddSavedFromUrlMarksThePageAsLocal)
               u8s("<!doctype html>\r\n") + mark + u8s("\n<html></html>"));
 }
 
+TEST(WebHelpSearch, TextsAreDecodedAndSplitIntoTheWordsTheIndexHolds)
+{
+    EXPECT_EQ(SearchText(u8s("a&nbsp; &amp;&#x4e2d;&#20013;\r\n\tb&bogus; &#0; &LT;")), u8s("a &中中 b&bogus; &#0; <"));
+    const struct
+    {
+        const char *text;
+        const char *tokens;
+    } cases[] = {
+        {"hello, world", "hello|world"},
+        {"v2.0 naïve e\u0301t\u00e9 x_y", "v2|0|naïve|e\u0301t\u00e9|x|y"},
+        // Chinese and Japanese as overlapping pairs, the run's last character alone.
+        {"创建项目", "创建|建项|项目|目"},
+        {"ab创建cd 项", "ab|创建|建|cd|项"},
+        {"テスト", "テス|スト|ト"},
+        {"한국어 단어", "한국어|단어"},
+        {"\U00020000\U00020001", "\U00020000\U00020001|\U00020001"},
+        {"  -- ", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SearchTokens(u8s(c.text)).join(u'|'), u8s(c.tokens)) << c.text;
+}
+
 TEST(WebHelpSearch, HtmlToPlainTextKeepsTheReadableText)
 {
     const struct
@@ -395,6 +447,25 @@ TEST_F(WebHelp, SiteOfTheSmallProject)
     EXPECT_TRUE(readUtf8(out + u8s("webhelpleft.htm")).contains(u8s("back=($BackColor$)")));
     EXPECT_EQ(readUtf8(out + u8s("languages.js")), u8s("var lang;lang=\"se\";\n"));
     EXPECT_EQ(readUtf8(out + u8s("data.js")), fixture("data.js"));
+
+    // The search index: pages in the order of data.js, titles and texts as the
+    // search page shows them (entities decoded, blanks joined), values escaped.
+    const QString search = out + u8s("search/");
+    EXPECT_TRUE(readUtf8(search + u8s("index.js"))
+                    .startsWith(u8s("orivelSearch.index({pages:5,pagesPerShard:100,textsPerShard:8,titleBuckets:256,"
+                                    "shards:[\"1\",\"a\",\"c\",")));
+    EXPECT_EQ(readUtf8(search + u8s("p0.js")),
+              u8s("orivelSearch.pages(0,[\"Getting started\",\"topics/a.htm\",\"Q&A \\\"x\\\" \\u003Cimg src=x "
+                  "onerror=alert(1)>\",\"topics/q.htm\",\"Install\",\"topics/sub/b.htm\",\"Deep\",\"topics/sub/c.htm\","
+                  "\"sub/it\\'s.htm\",\"topics/sub/it\\'s.htm\"]);"));
+    EXPECT_EQ(readUtf8(search + u8s("t0.js")),
+              u8s("orivelSearch.texts(0,[\" Café start\",\" Question & answer\",\"Install Line one two i \","
+                  "\"Deep \\\"quoted\\\" \\\\ text\",\"default\"]);"));
+    // Each word with its pages: step from the page before, times in the
+    // text * 2 + 1 when the title has it.
+    EXPECT_EQ(readUtf8(search + u8s("w0063.js")), u8s("orivelSearch.words(\"c\",{\"café\":[0,2]});"));
+    EXPECT_TRUE(readUtf8(search + u8s("w0069.js")).contains(u8s("\"install\":[2,3]")));
+    EXPECT_TRUE(readUtf8(search + u8s("e%1.js").arg(TitleBucket(u8s("install")))).contains(u8s("\"install\":[2]")));
 
     // Shipped files and pictures; missing ones are skipped.
     EXPECT_EQ(readBytes(out + u8s("back.jpg")), "BACK3");

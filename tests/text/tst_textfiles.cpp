@@ -1,5 +1,6 @@
 #include "text/codepages.h"
 #include "text/htmlparts.h"
+#include "text/textfilewriter.h"
 #include "text/textfiles.h"
 #include "text/userprompts.h"
 
@@ -173,6 +174,27 @@ TEST_F(TextFiles, EncodingsWriteTheirMarks)
     buffer.open(QIODevice::ReadWrite);
     PageToStream(QStringLiteral("<meta charset=utf-8>"), buffer);
     EXPECT_TRUE(buffer.data().startsWith("\xEF\xBB\xBF<meta charset=utf-8>"));
+}
+
+TEST_F(TextFiles, PiecesWrittenOneByOneGiveTheBytesOfTheWholeText)
+{
+    // A surrogate pair split between two pieces stays one character.
+    const QString text = QString::fromUtf8("A中\U00020000b");
+    const QString first = text.left(3);
+    for (int encoding : {1, 2, 54936, 0}) {
+        TextFileWriter writer(path("pieces.htm"), encoding);
+        ASSERT_TRUE(writer.open());
+        writer.write(first);
+        writer.write(QString());
+        writer.write(QStringView(text).mid(3));
+        ASSERT_TRUE(writer.finish().ok());
+        EXPECT_EQ(fileBytes(path("pieces.htm")), EncodeText(text, encoding)) << encoding;
+    }
+
+    TextFileWriter failing(path("missing/folder/out.htm"), 1);
+    EXPECT_FALSE(failing.open());
+    const FileResult result = failing.finish();
+    EXPECT_TRUE(result.error().contains(QStringLiteral("out.htm"))) << result.error().toStdString();
 }
 
 TEST_F(TextFiles, EmptyTextIsNotWritten)

@@ -312,7 +312,10 @@ async function search(page, words) {
     await waitFor('the search page', () => tree.evaluate(() => !!document.getElementById('query')));
   }
   await tree.fill('#query', words);
+  await tree.evaluate(() => { window.searchShown = null; });
   await tree.press('#query', 'Enter');
+  // The hit list is painted once the index shards it needs have loaded.
+  await waitFor('the hit list', () => tree.evaluate((q) => window.searchShown === q, words));
   return tree.evaluate(() => Array.prototype.map.call(document.querySelectorAll('#results a.topic'),
     (a) => ({ title: a.textContent, href: a.getAttribute('href') })));
 }
@@ -334,28 +337,14 @@ async function checkSearch(page, topics) {
   assert.strictEqual(none.length, 0);
 }
 
-// Reports the time of one query over 2,000 pages of 3,000 characters (the
-// search data of this page is replaced).
-async function reportSearchSpeed(page) {
-  await search(page, 'x');
-  const ms = await frame(page, 'tree').evaluate(() => {
-    const words = 'alpha beta gamma delta epsilon zeta theta kappa lambda sigma omega help topic page'.split(' ');
-    const data = [];
-    for (let i = 0; i < 2000; i++) {
-      let text = '';
-      while (text.length < 3000) text += words[(text.length * 7 + i) % words.length] + ' ';
-      data.push(text + (i === 1999 ? ' needle lambda' : ''), 'Topic ' + i, 'topics/t' + i + '.htm');
-    }
-    window.contents = data;
-    window.searchIndex = null;
-    window.buildIndex();
-    const t0 = performance.now();
-    const hits = window.search('lambda needle');
-    const t = performance.now() - t0;
-    if (hits.length !== 1) throw new Error('expected one hit, got ' + hits.length);
-    return t;
-  });
-  console.log('search of 2,000 pages: ' + ms.toFixed(1) + ' ms');
+// Hits show an excerpt of their page as text, the query's words marked.
+async function checkExcerpts(page) {
+  await search(page, 'template');
+  await waitFor('the excerpts', () => frame(page, 'tree').evaluate(() =>
+    document.querySelectorAll('#results .snippet mark').length > 0));
+  const marks = await frame(page, 'tree').evaluate(() => Array.prototype.map.call(
+    document.querySelectorAll('#results .snippet mark'), (m) => m.textContent.toLowerCase()));
+  assert.ok(marks.every((m) => m === 'template'), 'the excerpts mark the query word: ' + marks.join(','));
 }
 
 async function checkScriptTitle(page, topics) {
@@ -429,7 +418,7 @@ async function main() {
     await checkFavorites(page, topics);
     await checkSearch(page, topics);
     await checkScriptTitle(page, topics);
-    await reportSearchSpeed(page);
+    await checkExcerpts(page);
 
     // A topic opened on its own comes back inside the frame set.
     const inner = topics.find((t, i) => i > 0 && t.Url);

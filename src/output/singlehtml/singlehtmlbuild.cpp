@@ -8,6 +8,7 @@
 #include "text/htmlentities.h"
 #include "text/htmlrefer.h"
 #include "text/pathforms.h"
+#include "text/textfilewriter.h"
 #include "text/textfiles.h"
 #include "text/userprompts.h"
 
@@ -89,18 +90,18 @@ public:
     {
     }
 
-    void append(const TContentsItem &item, QStringList &lines) const
+    void append(const TContentsItem &item, const SingleHtmlLines &line) const
     {
         const TPageTexts page = m_contents.PageTexts(item);
         const bool wordPage = page.All.contains(WordPageMark);
         QString body = wordPage ? page.Content : page.Style + page.Content;
         if (wordPage)
-            lines += page.Style;
+            line(page.Style);
         // The single file lives in the root folder; a page in a subfolder has
         // its references re-based there.
         if (item.Url.contains(u'/') || item.Url.contains(u'\\'))
             body = rebased(body, WithTrailingSlash(QFileInfo(m_root + item.Url).absolutePath()));
-        lines += m_links.change(body);
+        line(m_links.change(body));
     }
 
 private:
@@ -179,40 +180,39 @@ void OutputPagesSingleHTML(TContents &contents, const QString &outputFolder)
     }
 }
 
-QString MakeSingleHtmlTOC(const TContents &contents)
+void WriteSingleHtmlTOC(const TContents &contents, const SingleHtmlLines &line)
 {
-    QString toc = QStringLiteral("<div class=\"toc\"><a name=\"toc\">") + LineEnd;
+    line(QStringLiteral("<div class=\"toc\"><a name=\"toc\">"));
     const int count = int(contents.ContentsItems.size());
+    QString text;
     for (int n = 0; n < count; ++n) {
         const TContentsItem &item = *contents.ContentsItems[n];
+        text.clear();
         for (int level = 1; level < item.Level; ++level)
-            toc += QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;");
-        toc += item.ChapterNumber
-               + QStringLiteral(" <a href=\"#A%1\">").arg(n) + EncodeHtmlEntities(item.Title)
-               + QLatin1String("</a><BR>") + LineEnd;
+            text += QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;");
+        text += item.ChapterNumber + QStringLiteral(" <a href=\"#A%1\">").arg(n) + EncodeHtmlEntities(item.Title)
+                + QLatin1String("</a><BR>");
+        line(text);
     }
-    return toc + QLatin1String("</div>");
 }
 
-QString MakeSingleHtml(const TContents &contents)
+void WriteSingleHtml(const TContents &contents, const SingleHtmlLines &line)
 {
     const TopicBodies bodies(contents);
     const bool backToTop = contents.ovp->SingleHtmlHasToc;
-    QStringList lines;
     const int count = int(contents.ContentsItems.size());
     for (int n = 0; n < count; ++n) {
         const TContentsItem &item = *contents.ContentsItems[n];
-        lines += heading(n, item);
+        line(heading(n, item));
         if (item.Status == TLeftTreeData::NewPage) {
-            lines += QStringLiteral("New Topic.");
+            line(QStringLiteral("New Topic."));
         } else if (item.Status == TLeftTreeData::LinkedPage && item.Accessible) {
             contents.Info(item.Url);
-            bodies.append(item, lines);
+            bodies.append(item, line);
             if (backToTop)
-                lines += QStringLiteral("<p align=\"right\" class=\"back\">[<a href=\"#toc\">TOP</a>]</p>");
+                line(QStringLiteral("<p align=\"right\" class=\"back\">[<a href=\"#toc\">TOP</a>]</p>"));
         }
     }
-    return lines.isEmpty() ? QString() : lines.join(LineEnd) + LineEnd;
 }
 
 QString ChangeLinkForSingleHtml(const TContents &contents, const QString &str)
@@ -272,18 +272,41 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     OutputPagesSingleHTML(contents, out);
     contents.Info(tr("Output files..."));
 
-    QString body = MakeSingleHtml(contents);
-    if (project.SingleHtmlHasToc)
-        body.prepend(MakeSingleHtmlTOC(contents));
-    const QString title = project.SingleHtmlSame ? project.Title : project.SingleHtmlTitle;
-    page.replace(AllContentTag, body, Qt::CaseInsensitive);
-    page.replace(ProjectTitleTag, EncodeHtmlEntities(title), Qt::CaseInsensitive);
-    page.replace(CharsetTag, project.Encoding, Qt::CaseInsensitive);
-
+    // The file is written while it is assembled: the template's text around
+    // the content tag, and between them the contents list and the topics
+    // line by line. Tags in the written text take their values as they did
+    // when the whole file was one string.
+    const QString title = EncodeHtmlEntities(project.SingleHtmlSame ? project.Title : project.SingleHtmlTitle);
+    const auto withTags = [&](QString text) {
+        if (text.contains(QLatin1String("($"))) {
+            text.replace(ProjectTitleTag, title, Qt::CaseInsensitive);
+            text.replace(CharsetTag, project.Encoding, Qt::CaseInsensitive);
+        }
+        return text;
+    };
+    const QStringList around = page.split(AllContentTag, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!SavePageFile(page, target, WriteMode::Scratch))
-        return fail(tr("The single HTML file %1 was not written.")
-                        .arg(QDir::toNativeSeparators(target)));
+    TextFileWriter file(target, GetPageEncoding(withTags(page)));
+    if (!file.open())
+        return fail(file.finish().error());
+    for (qsizetype part = 0; part < around.size(); ++part) {
+        if (part > 0) {
+            const auto line = [&](const QString &text) {
+                file.write(withTags(text));
+                file.write(LineEnd);
+            };
+            if (project.SingleHtmlHasToc) {
+                WriteSingleHtmlTOC(contents, line);
+                file.write(u"</div>");
+            }
+            WriteSingleHtml(contents, line);
+        }
+        file.write(withTags(around.at(part)));
+    }
+    const FileResult written = file.finish();
+    if (!written.ok())
+        return fail(tr("The single HTML file %1 was not written: %2")
+                        .arg(QDir::toNativeSeparators(target), written.error()));
     contents.Info(QString());
     contents.Info(QStringLiteral("Filename: ") + QDir::toNativeSeparators(target));
     if (project.ViewCompiledFile)

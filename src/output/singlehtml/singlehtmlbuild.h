@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Orivel {
 
 class TContents;
@@ -28,10 +30,14 @@ void PrepareCopyFileForSingleHtml(TContents &contents);
 // Copies every file of FileListForCopy under outputFolder at its path
 // relative to the project folder; files outside the project are skipped.
 void OutputPagesSingleHTML(TContents &contents, const QString &outputFolder);
-// The contents list: one line per topic, indented by level, linking to its heading.
-QString MakeSingleHtmlTOC(const TContents &contents);
-// Every topic's heading and body, one CR LF ended line each.
-QString MakeSingleHtml(const TContents &contents);
+// Receives the single file's lines one by one, as they are made.
+using SingleHtmlLines = std::function<void(const QString &line)>;
+// The contents list: its opening line, then one line per topic, indented by
+// level, linking to its heading (the file closes the list's element after).
+void WriteSingleHtmlTOC(const TContents &contents, const SingleHtmlLines &line);
+// Every topic's heading and body, line by line; each page is read when its
+// topic comes and released after.
+void WriteSingleHtml(const TContents &contents, const SingleHtmlLines &line);
 // Links in str (relative to the project folder) to topic pages become links
 // to their headings; links to a bookmark of a topic become that bookmark.
 QString ChangeLinkForSingleHtml(const TContents &contents, const QString &str);

@@ -5,12 +5,14 @@
 #include "output/webhelp/webindex.h"
 #include "output/webhelp/webpages.h"
 #include "output/webhelp/websearch.h"
+#include "output/webhelp/websearchindex.h"
 #include "output/webhelp/webtree.h"
 #include "project/ovp.h"
 #include "text/blockremoval.h"
 #include "text/fileoperations.h"
 #include "text/htmlentities.h"
 #include "text/pathforms.h"
+#include "text/textfilewriter.h"
 #include "text/textfiles.h"
 #include "text/userprompts.h"
 
@@ -83,8 +85,8 @@ QString colorText(const QString &color)
 class FramePageWriter
 {
 public:
-    FramePageWriter(TContents &contents, const QString &out, const TTextsForWeb &texts)
-        : m_contents(contents), m_project(*contents.ovp), m_out(out), m_texts(texts),
+    FramePageWriter(TContents &contents, const QString &out)
+        : m_contents(contents), m_project(*contents.ovp), m_out(out),
           m_source(contents.CDir + QLatin1String("webhelp/"))
     {
     }
@@ -132,9 +134,27 @@ public:
         saveText(script, QStringLiteral("languages.js"));
     }
 
+    // data.js and the search index, written page by page as the pages are read.
     void writeSearchData()
     {
-        saveText(OutputSearchJS(m_texts), QStringLiteral("data.js"));
+        TextFileWriter file(m_out + QStringLiteral("data.js"), EncodingUtf8Bom);
+        if (!file.open()) {
+            m_contents.Info(file.finish().error());
+            return;
+        }
+        SearchIndexWriter index(m_out);
+        file.write(SearchDataStart());
+        bool first = true;
+        ForEachTextForSearch(m_contents, m_out, [&](const TTextForWeb &entry) {
+            file.write(SearchDataEntry(entry, first));
+            index.addPage(entry);
+            first = false;
+        });
+        file.write(SearchDataEnd());
+        for (const FileResult &result : {file.finish(), index.finish()}) {
+            if (!result.ok())
+                m_contents.Info(result.error());
+        }
     }
 
     void copyPictures()
@@ -207,7 +227,6 @@ private:
     TContents &m_contents;
     const TOvp &m_project;
     const QString m_out;
-    const TTextsForWeb &m_texts;
     const QString m_source;
 };
 
@@ -282,11 +301,10 @@ bool BuildWebHelp(TContents &contents, TOvp &project, QString *failure)
 
     contents.Info(QStringLiteral("Copying files..."));
     OutputPagesWebHelp(contents, out);
-    const TTextsForWeb texts = GetTextsForSearch(contents, out);
     CopyIconForWebHelp(contents, out);
 
     contents.Info(QStringLiteral("Creating navigation..."));
-    FramePageWriter frames(contents, out, texts);
+    FramePageWriter frames(contents, out);
     frames.writeFramePages();
     frames.writeLanguages();
     contents.Info(QString());

@@ -13,10 +13,6 @@
 
 namespace Orivel {
 
-namespace {
-
-} // namespace
-
 QString HtmlToPlainText(const QString &Html)
 {
     QString text;
@@ -57,13 +53,14 @@ QString HtmlToPlainText(const QString &Html)
     return text;
 }
 
-TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputFolder)
+void ForEachTextForSearch(const TContents &contents, const QString &outputFolder,
+                          const std::function<void(const TTextForWeb &)> &use)
 {
-    TTextsForWeb texts;
     QString root = contents.ovp->RootDir;
     if (!root.endsWith(u'/'))
         root += u'/';
     const QString topics = QDir::cleanPath(outputFolder) + QLatin1String("/topics/");
+    TTextForWeb entry;
     for (const QString &source : contents.FileListForCopy) {
         // Files outside the root folder have no place under "topics"; file
         // names are case-sensitive here, so the root is matched exactly.
@@ -73,29 +70,39 @@ TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputF
         const QString target = topics + relative;
         if (!QDir::cleanPath(target).startsWith(topics))
             continue;
-        TTextForWeb entry;
         entry.Text = HtmlToPlainText(LoadTextFile(source));
         entry.url = QLatin1String("topics/") + MakeRelativeUrl(root, source);
         entry.Title = ExtractHtmlTitle(ReadTextFileWithBom(target));
-        texts.push_back(std::move(entry));
+        use(entry);
     }
-    return texts;
+}
+
+QString SearchDataStart()
+{
+    return QStringLiteral("var contents = new Array(");
+}
+
+QString SearchDataEntry(const TTextForWeb &entry, bool first)
+{
+    return (first ? QString() : QStringLiteral(",")) + u'"' + EscapeSearchData(entry.Text)
+           + QLatin1String("\",\"") + EscapeSearchData(entry.Title) + QLatin1String("\",\"")
+           + EscapeSearchData(entry.url) + u'"';
+}
+
+QString SearchDataEnd()
+{
+    return QStringLiteral(");");
 }
 
 QString OutputSearchJS(const TTextsForWeb &texts)
 {
-    QString script = QStringLiteral("var contents = new Array(");
+    QString script = SearchDataStart();
     bool first = true;
     for (const TTextForWeb &entry : texts) {
-        if (!first)
-            script += u',';
+        script += SearchDataEntry(entry, first);
         first = false;
-        script += u'"' + EscapeSearchData(entry.Text) + QLatin1String("\",\"")
-                  + EscapeSearchData(entry.Title) + QLatin1String("\",\"")
-                  + EscapeSearchData(entry.url) + u'"';
     }
-    script += QLatin1String(");");
-    return script;
+    return script + SearchDataEnd();
 }
 
 } // namespace Orivel

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace Orivel {
@@ -24,13 +25,20 @@ using TTextsForWeb = std::vector<TTextForWeb>;
 // become line breaks. Entities stay as written.
 QString HtmlToPlainText(const QString &Html);
 
-// One entry for every page of the copy list that lies under the root folder,
-// read from its source; its title is read from the page written under
-// outputFolder + "topics/".
-TTextsForWeb GetTextsForSearch(const TContents &contents, const QString &outputFolder);
+// Hands on one entry for every page of the copy list that lies under the root
+// folder, read from its source when it comes, so that no more than one page's
+// text is held; its title is read from the page written under outputFolder +
+// "topics/".
+void ForEachTextForSearch(const TContents &contents, const QString &outputFolder,
+                          const std::function<void(const TTextForWeb &)> &use);
 
 // The search data script "data.js": the array contents of text, title and
-// address triples, every value escaped as a string literal.
+// address triples, every value escaped as a string literal. It is written in
+// pieces: the start, one entry after another (a comma before all but the
+// first), the end.
 QString OutputSearchJS(const TTextsForWeb &texts);
+QString SearchDataStart();
+QString SearchDataEntry(const TTextForWeb &entry, bool first);
+QString SearchDataEnd();
 
 } // namespace Orivel

@@ -13,6 +13,9 @@ namespace {
 
 const QLatin1String blankPicture("blank.gif");
 
+// Trees of more topics than this build their branches when first opened.
+constexpr std::size_t LazyTreeItems = 2000;
+
 QString gif(int number)
 {
     return QString::number(number) + QLatin1String(".gif");
@@ -64,7 +67,8 @@ class TreeWriter
 {
 public:
     TreeWriter(const TContents &contents, bool script)
-        : m_contents(contents), m_project(*contents.ovp), m_script(script)
+        : m_contents(contents), m_project(*contents.ovp), m_script(script),
+          m_lazy(script && contents.ContentsItems.size() > LazyTreeItems)
     {
     }
 
@@ -88,7 +92,7 @@ private:
     QString finish(int lastLevel)
     {
         for (int level = 1; level < lastLevel; ++level)
-            m_out += QLatin1String("</div>");
+            closeBlock();
         if (m_script)
             m_out += QLatin1String("<script>divlist = [") + m_blocks.join(u',')
                      + QLatin1String("]</script>");
@@ -104,13 +108,22 @@ private:
         m_siblingFollows[level] = !item.LastInTheSameLevel;
 
         for (int i = level; i < previousLevel; ++i)
-            m_out += QLatin1String("</div>");
+            closeBlock();
         for (int i = previousLevel; i < level; ++i) {
             const QString id = QString::number(n - 1);
             m_out += QLatin1String("<div id=\"d") + id
                      + QLatin1String(m_script ? "\" style=\"display:none\">" : "\">");
             if (m_script)
                 m_blocks += id;
+            // A large tree keeps each outermost branch as text in an inert
+            // script element until it is first opened, so that the browser
+            // builds only the nodes that are shown. The text is the markup
+            // written here, titles entity-encoded: it holds no "<" of its own
+            // that could end the element.
+            if (m_lazy && m_openBlocks == 0)
+                m_out += QLatin1String("</div><script type=\"text/x-orivel-branch\" id=\"b") + id
+                         + QLatin1String("\">");
+            ++m_openBlocks;
         }
         m_out += QLatin1String("<div><nobr>");
         writeIndent(level);
@@ -118,6 +131,12 @@ private:
             writeConnector(item, n, code);
         writeLink(item, n);
         m_out += QLatin1String("</nobr></div>\r\n");
+    }
+
+    void closeBlock()
+    {
+        --m_openBlocks;
+        m_out += QLatin1String(m_lazy && m_openBlocks == 0 ? "</script>" : "</div>");
     }
 
     void writeIndent(int level)
@@ -175,6 +194,8 @@ private:
     const TContents &m_contents;
     const TOvp &m_project;
     const bool m_script;
+    const bool m_lazy;
+    int m_openBlocks = 0;
     QString m_out;
     QStringList m_blocks;
     std::vector<bool> m_siblingFollows; // by level: the latest item of that level has a later sibling

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds generated projects of 1,000, 10,000 and 100,000 topics (~3 KB pages,
+# 100 to a folder, a picture and a style sheet each) as CHM (stand-in
+# compiler), Web Help and single HTML, one process per build, and prints the
+# time (clock and processor), the peak memory and the time per topic of each,
+# with the sizes of the Web Help files a browser loads.
+#   scripts/large-project-benchmark.sh [WORK_FOLDER] [SIZES...]
+# The projects stay in WORK_FOLDER (default /tmp/orivel-large) for the next run
+# and for the browser timing (tests/webhelp/large_site_timing.js); the
+# 100,000-topic one takes about 1 GB of disk.
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ORIVEL_BUILD_DIR:-$repo/build}"
+work="${1:-/tmp/orivel-large}"
+shift || true
+sizes=("$@")
+[[ ${#sizes[@]} -gt 0 ]] || sizes=(1000 10000 100000)
+
+cmake --build "$build" --target large_project_build >&2
+driver="$build/bin/large_project_build"
+for n in "${sizes[@]}"; do
+  folder="$work/$n"
+  if [[ ! -f "$folder/generated" ]]; then
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    "$driver" generate "$folder" "$n"
+    touch "$folder/generated"
+  fi
+  for kind in chm webhelp singlehtml; do
+    "$driver" build "$folder" "$n" "$kind"
+  done
+  web="$folder/web"
+  printf '           data.js %s, webhelpcontents.htm %s, search folder %s in %s files\n' \
+    "$(du -h "$web/data.js" | cut -f1)" "$(du -h "$web/webhelpcontents.htm" | cut -f1)" \
+    "$(du -sh "$web/search" 2>/dev/null | cut -f1 || echo -)" \
+    "$(find "$web/search" -type f 2>/dev/null | wc -l)"
+done

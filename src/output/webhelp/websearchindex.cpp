@@ -1,0 +1,373 @@
+#include "output/webhelp/websearchindex.h"
+
+#include "output/webhelp/webescape.h"
+#include "text/textfiles.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cctype>
+
+namespace Orivel {
+
+namespace {
+
+// A word shard is split by a longer key when its data would pass this size,
+// so that a query loads little; a single frequent word may still pass it.
+constexpr qsizetype ShardBytes = 96 * 1024;
+constexpr int LongestKey = 12;
+constexpr quint32 MostCounted = 10; // the search counts no more of one word
+
+struct NamedEntity
+{
+    const char *name;
+    char16_t value;
+};
+
+// The entities the search page has always decoded; others stay as written.
+constexpr NamedEntity Entities[] = {
+    {"amp", u'&'},       {"lt", u'<'},         {"gt", u'>'},         {"quot", u'"'},       {"apos", u'\''},
+    {"nbsp", u'\u00a0'}, {"copy", u'\u00a9'},  {"reg", u'\u00ae'},   {"mdash", u'\u2014'}, {"ndash", u'\u2013'},
+    {"hellip", u'\u2026'}, {"laquo", u'\u00ab'}, {"raquo", u'\u00bb'}, {"lsquo", u'\u2018'}, {"rsquo", u'\u2019'},
+    {"ldquo", u'\u201c'}, {"rdquo", u'\u201d'}, {"middot", u'\u00b7'}, {"bull", u'\u2022'}, {"times", u'\u00d7'},
+    {"deg", u'\u00b0'},   {"trade", u'\u2122'}};
+
+bool isAsciiLetter(QChar ch)
+{
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+}
+
+// The entity at text[at] ("&...;") decoded into out; false when it is none
+// the page decodes.
+bool decodeEntity(QStringView text, qsizetype at, QString &out, qsizetype &length)
+{
+    qsizetype end = at + 1;
+    if (end < text.size() && text[end] == u'#') {
+        const bool hex = end + 1 < text.size() && (text[end + 1] == u'x' || text[end + 1] == u'X');
+        const qsizetype digits = end + (hex ? 2 : 1);
+        end = digits;
+        while (end < text.size() && (hex ? isxdigit(text[end].unicode()) && text[end].unicode() < 128
+                                         : text[end].isDigit() && text[end].unicode() < 128))
+            ++end;
+        if (end == digits || end >= text.size() || text[end] != u';')
+            return false;
+        bool ok = false;
+        const uint code = text.mid(digits, end - digits).toUInt(&ok, hex ? 16 : 10);
+        if (!ok || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+        length = end + 1 - at;
+        return true;
+    }
+    while (end < text.size() && isAsciiLetter(text[end]))
+        ++end;
+    const qsizetype letters = end;
+    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
+        ++end;
+    if (letters == at + 1 || end >= text.size() || text[end] != u';')
+        return false;
+    const QString name = text.mid(at + 1, end - at - 1).toString().toLower();
+    for (const NamedEntity &entity : Entities) {
+        if (name == QLatin1String(entity.name)) {
+            out += QChar(entity.value);
+            length = end + 1 - at;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isCjk(char32_t code)
+{
+    const QChar::Script script = QChar::script(code);
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+bool isWordChar(char32_t code)
+{
+    return QChar::isLetterOrNumber(code) || QChar::isMark(code);
+}
+
+QString hexKey(const QString &key)
+{
+    QString name;
+    for (QChar ch : key)
+        name += QStringLiteral("%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+    return name;
+}
+
+QString quoted(const QString &text)
+{
+    return u'"' + EscapeSearchData(text) + u'"';
+}
+
+} // namespace
+
+QString SearchText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool blank = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        qsizetype length = 0;
+        const qsizetype before = result.size();
+        if (ch == u'&' && decodeEntity(text, i, result, length)) {
+            i += length - 1;
+            // A decoded blank joins the blanks around it.
+            if (result.size() == before + 1 && result.back().isSpace()) {
+                result.chop(1);
+                if (!blank)
+                    result += u' ';
+                blank = true;
+            } else {
+                blank = false;
+            }
+            continue;
+        }
+        if (ch.isSpace()) {
+            if (!blank)
+                result += u' ';
+            blank = true;
+        } else {
+            result += ch;
+            blank = false;
+        }
+    }
+    return result;
+}
+
+QStringList SearchTokens(const QString &lowerText)
+{
+    QStringList tokens;
+    QString word;
+    std::vector<char32_t> cjk;
+    const auto endRun = [&]() {
+        if (!word.isEmpty())
+            tokens += word;
+        word.clear();
+        for (size_t i = 0; i < cjk.size(); ++i)
+            tokens += QString::fromUcs4(&cjk[i], i + 1 < cjk.size() ? 2 : 1);
+        cjk.clear();
+    };
+    for (qsizetype i = 0; i < lowerText.size(); ++i) {
+        char32_t code = lowerText[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < lowerText.size() && lowerText[i + 1].isLowSurrogate())
+        {
+            code = QChar::surrogateToUcs4(lowerText[i], lowerText[i + 1]);
+            ++i;
+        }
+        if (isCjk(code)) {
+            if (!word.isEmpty())
+                endRun();
+            cjk.push_back(code);
+        } else if (isWordChar(code)) {
+            if (!cjk.empty())
+                endRun();
+            word += QString::fromUcs4(&code, 1);
+        } else {
+            endRun();
+        }
+    }
+    endRun();
+    return tokens;
+}
+
+int TitleBucket(const QString &lowerTitle)
+{
+    quint32 hash = 2166136261u;
+    for (QChar ch : lowerTitle) {
+        hash ^= ch.unicode();
+        hash *= 16777619u;
+    }
+    return int(hash % SearchIndexWriter::TitleBuckets);
+}
+
+// Every word with its postings: page << 5 | count << 1 | in title.
+struct SearchIndexWriter::Words
+{
+    QHash<QString, quint32> ids;
+    std::vector<QString> words;
+    std::vector<std::vector<quint32>> postings;
+
+    std::vector<quint32> &of(const QString &word)
+    {
+        const auto found = ids.constFind(word);
+        if (found != ids.cend())
+            return postings[found.value()];
+        ids.insert(word, quint32(words.size()));
+        words.push_back(word);
+        postings.emplace_back();
+        return postings.back();
+    }
+};
+
+SearchIndexWriter::SearchIndexWriter(const QString &siteFolder)
+    : m_folder(QDir(siteFolder).filePath(QStringLiteral("search")) + u'/'), m_words(std::make_unique<Words>()),
+      m_titles(TitleBuckets)
+{
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+}
+
+SearchIndexWriter::~SearchIndexWriter() = default;
+
+void SearchIndexWriter::addPage(const TTextForWeb &entry)
+{
+    const quint32 page = quint32(m_pages++);
+    const QString text = SearchText(entry.Text);
+    QString title = SearchText(entry.Title).trimmed();
+    if (title.isEmpty())
+        title = entry.url.mid(7);
+    const QString lowerTitle = title.toLower();
+
+    QHash<QString, quint32> counts;
+    for (const QString &token : SearchTokens(text.toLower())) {
+        quint32 &count = counts[token];
+        count = std::min(count + 1, MostCounted);
+    }
+    for (const QString &token : SearchTokens(lowerTitle))
+        counts[token] |= 0x100;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        m_words->of(it.key()).push_back(page << 5 | (it.value() & 0xff) << 1 | (it.value() >> 8));
+    m_titles[TitleBucket(lowerTitle)][lowerTitle].push_back(page);
+
+    m_pageShard << title << entry.url;
+    if (m_pageShard.size() == 2 * PagesPerShard)
+        flushPages();
+    m_textShard << text;
+    if (m_textShard.size() == TextsPerShard)
+        flushTexts();
+}
+
+void SearchIndexWriter::save(const QString &name, const QString &script)
+{
+    const FileResult result = SaveTextFile(script, m_folder + name, EncodingUtf8Bom, WriteMode::Scratch);
+    if (!result.ok() && m_error.isEmpty())
+        m_error = result.error();
+}
+
+void SearchIndexWriter::flushPages()
+{
+    if (m_pageShard.isEmpty())
+        return;
+    const int shard = (m_pages - 1) / PagesPerShard;
+    QString script = QStringLiteral("orivelSearch.pages(%1,[").arg(shard);
+    for (qsizetype i = 0; i < m_pageShard.size(); ++i)
+        script += (i ? QStringLiteral(",") : QString()) + quoted(m_pageShard.at(i));
+    save(QStringLiteral("p%1.js").arg(shard), script + QLatin1String("]);"));
+    m_pageShard.clear();
+}
+
+void SearchIndexWriter::flushTexts()
+{
+    if (m_textShard.isEmpty())
+        return;
+    const int shard = (m_pages - 1) / TextsPerShard;
+    QString script = QStringLiteral("orivelSearch.texts(%1,[").arg(shard);
+    for (qsizetype i = 0; i < m_textShard.size(); ++i)
+        script += (i ? QStringLiteral(",") : QString()) + quoted(m_textShard.at(i));
+    save(QStringLiteral("t%1.js").arg(shard), script + QLatin1String("]);"));
+    m_textShard.clear();
+}
+
+void SearchIndexWriter::writeWordShards(QStringList &keys)
+{
+    Words &words = *m_words;
+    std::vector<quint32> order(words.words.size());
+    for (quint32 i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words.words[a] < words.words[b]; });
+    // About what a word takes in its shard.
+    const auto bytes = [&](quint32 word) { return words.words[word].size() + 6 + 7 * qsizetype(words.postings[word].size()); };
+
+    const auto write = [&](const QString &key, const quint32 *begin, const quint32 *end) {
+        QString script = QStringLiteral("orivelSearch.words(") + quoted(key) + QLatin1String(",{");
+        for (const quint32 *w = begin; w != end; ++w) {
+            if (w != begin)
+                script += u',';
+            script += quoted(words.words[*w]) + QLatin1String(":[");
+            quint32 last = 0;
+            bool first = true;
+            // Page numbers as steps from the one before, then count * 2 + in title.
+            for (quint32 posting : words.postings[*w]) {
+                const quint32 page = posting >> 5;
+                script += (first ? QString() : QStringLiteral(",")) + QString::number(page - last) + u','
+                          + QString::number(posting & 0x1f);
+                last = page;
+                first = false;
+            }
+            script += u']';
+            std::vector<quint32>().swap(words.postings[*w]);
+        }
+        save(u'w' + hexKey(key) + QLatin1String(".js"), script + QLatin1String("});"));
+        keys += key;
+    };
+    // The words of [begin, end) share a key of `length` units; a shard that
+    // would be too large is split by one more unit.
+    const auto split = [&](auto &&self, int length, const quint32 *begin, const quint32 *end) -> void {
+        const QString key = words.words[*begin].left(length);
+        qsizetype total = 0;
+        for (const quint32 *w = begin; w != end; ++w)
+            total += bytes(*w);
+        if (total <= ShardBytes || length >= LongestKey) {
+            write(key, begin, end);
+            return;
+        }
+        const quint32 *w = begin;
+        while (w != end && words.words[*w].size() == length)
+            ++w;
+        if (w != begin)
+            write(key, begin, w);
+        while (w != end) {
+            const QString next = words.words[*w].left(length + 1);
+            const quint32 *group = w;
+            while (w != end && words.words[*w].startsWith(next))
+                ++w;
+            self(self, length + 1, group, w);
+        }
+    };
+    const quint32 *w = order.data();
+    const quint32 *end = order.data() + order.size();
+    while (w != end) {
+        const QString first = words.words[*w].left(1);
+        const quint32 *group = w;
+        while (w != end && words.words[*w].startsWith(first))
+            ++w;
+        split(split, 1, group, w);
+    }
+}
+
+FileResult SearchIndexWriter::finish()
+{
+    flushPages();
+    flushTexts();
+    for (int bucket = 0; bucket < TitleBuckets; ++bucket) {
+        QString script = QStringLiteral("orivelSearch.titles(%1,{").arg(bucket);
+        bool first = true;
+        for (auto it = m_titles[bucket].cbegin(); it != m_titles[bucket].cend(); ++it) {
+            script += (first ? QString() : QStringLiteral(",")) + quoted(it.key()) + QLatin1String(":[");
+            for (size_t i = 0; i < it.value().size(); ++i)
+                script += (i ? QStringLiteral(",") : QString()) + QString::number(it.value()[i]);
+            script += u']';
+            first = false;
+        }
+        save(QStringLiteral("e%1.js").arg(bucket), script + QLatin1String("});"));
+    }
+    m_titles.clear();
+    QStringList keys;
+    writeWordShards(keys);
+    QString manifest = QStringLiteral("orivelSearch.index({pages:%1,pagesPerShard:%2,textsPerShard:%3,"
+                                      "titleBuckets:%4,shards:[")
+                           .arg(m_pages)
+                           .arg(PagesPerShard)
+                           .arg(TextsPerShard)
+                           .arg(TitleBuckets);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        manifest += (i ? QStringLiteral(",") : QString()) + quoted(keys.at(i));
+    save(QStringLiteral("index.js"), manifest + QLatin1String("]});"));
+    m_words = std::make_unique<Words>();
+    return m_error.isEmpty() ? FileResult::success() : FileResult::failure(m_error);
+}
+
+} // namespace Orivel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "output/webhelp/websearch.h"
+#include "text/fileresult.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace Orivel {
+
+// The prebuilt search index of a Web Help site, in the folder "search/" of the
+// site, so that the search page never loads every page's text:
+//   index.js   the number of pages and the keys of the word shards
+//   w<key>.js  the words that begin with the key (hex of its UTF-16 units),
+//              each with its pages: page number, times in the text, in title
+//   p<n>.js    titles and addresses of pages n*100 to n*100+99
+//   t<n>.js    texts of pages n*8 to n*8+7, for the excerpts of hits
+//   e<n>.js    lower-case titles whose hash falls in bucket n, with their pages
+// Every file calls a function of the search page's "orivelSearch" object, so
+// it loads with a script tag from disk as well as from a server. Pages are
+// numbered in the order of data.js. Words are those of SearchTokens.
+class SearchIndexWriter
+{
+public:
+    explicit SearchIndexWriter(const QString &siteFolder);
+    ~SearchIndexWriter();
+
+    // Adds a page: its title and text shards are written when full, its
+    // words kept (not its text).
+    void addPage(const TTextForWeb &entry);
+    // Writes what is left, the word shards and index.js.
+    FileResult finish();
+
+    static constexpr int PagesPerShard = 100;
+    static constexpr int TextsPerShard = 8;
+    static constexpr int TitleBuckets = 256;
+
+private:
+    struct Words;
+    void save(const QString &name, const QString &script);
+    void flushPages();
+    void flushTexts();
+    void writeWordShards(QStringList &keys);
+
+    QString m_folder;
+    int m_pages = 0;
+    QStringList m_pageShard; // title, address, ...
+    QStringList m_textShard;
+    std::unique_ptr<Words> m_words;
+    std::vector<QHash<QString, std::vector<quint32>>> m_titles;
+    QString m_error;
+};
+
+// The text the search works on, as the search page shows it: entities decoded,
+// runs of white space as one blank.
+QString SearchText(const QString &text);
+
+// The words of a lower-case text the index holds and a query looks up: runs
+// of letters, digits and marks; Chinese and Japanese script, which has no
+// blanks between words, as overlapping pairs of characters, with the last
+// character of a run alone, so that any piece of such a text can be found.
+QStringList SearchTokens(const QString &lowerText);
+
+// The bucket of a lower-case title (FNV-1a over its UTF-16 units), the same
+// hash as the search page's.
+int TitleBucket(const QString &lowerTitle);
+
+} // namespace Orivel

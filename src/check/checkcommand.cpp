@@ -12,10 +12,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::CheckCommand", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::CheckCommand)
+};
 
 enum ExitStatus { NoErrors = 0, ErrorsFound = 1, UsageError = 2 };
 
@@ -39,17 +39,17 @@ int RunCheckCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         } else if (!argument.startsWith(QLatin1String("--")) && projectArgument.isEmpty()) {
             projectArgument = argument;
         } else {
-            err << tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json]").arg(argument)
+            err << Texts::tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json]").arg(argument)
                 << '\n';
             return UsageError;
         }
     }
     if (projectArgument.isEmpty()) {
-        err << tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json]") << '\n';
+        err << Texts::tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json]") << '\n';
         return UsageError;
     }
     if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        err << tr("Unknown format \"%1\"; use text or json.").arg(format) << '\n';
+        err << Texts::tr("Unknown format \"%1\"; use text or json.").arg(format) << '\n';
         return UsageError;
     }
     TOvp project;

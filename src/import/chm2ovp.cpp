@@ -15,10 +15,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Import", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Import)
+};
 
 // Keywords come in the project file's form, joined by "`\"; the tree holds
 // one per line.
@@ -105,7 +105,7 @@ FileResult Tchm2ovp::output()
     projectFile = ProjectFilePath();
     if (QFileInfo::exists(projectFile)
         && !(ConfirmOverwrite && ConfirmOverwrite(QStringLiteral("项目文件已存在,是否覆盖它?")))) {
-        return FileResult::failure(tr("%1 exists already and was not replaced.").arg(QDir::toNativeSeparators(projectFile)));
+        return FileResult::failure(Texts::tr("%1 exists already and was not replaced.").arg(QDir::toNativeSeparators(projectFile)));
     }
     TOvp ovp;
     FillProject(ovp);

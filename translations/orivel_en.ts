@@ -256,6 +256,61 @@
     </message>
 </context>
 <context>
+    <name>Orivel::DocPdfSettings</name>
+    <message>
+        <source>连续</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>用于第一级主题</source>
+        <translation>For first-level topics</translation>
+    </message>
+    <message>
+        <source>用于每一个主题</source>
+        <translation>For every topic</translation>
+    </message>
+    <message>
+        <source>仅页面</source>
+        <translation>Pages only</translation>
+    </message>
+    <message>
+        <source>书签和页面</source>
+        <translation>Bookmarks and pages</translation>
+    </message>
+    <message>
+        <source>缩略图和页面</source>
+        <translation>Thumbnails and pages</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit window</translation>
+    </message>
+    <message>
+        <source>适合宽度</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>适合可见</source>
+        <translation>Fit visible</translation>
+    </message>
+    <message>
+        <source>缩放比例(100%)</source>
+        <translation>Actual size (100%)</translation>
+    </message>
+    <message>
+        <source>单页</source>
+        <translation>Single page</translation>
+    </message>
+    <message>
+        <source>连续面向</source>
+        <translation>Continuous facing</translation>
+    </message>
+</context>
+<context>
     <name>Orivel::DocumentBuild</name>
     <message>
         <source>Please specify the PDF file!</source>
@@ -369,6 +424,10 @@
     <message>
         <source>Only compiled help files and help projects are imported this way.</source>
         <translation>Only compiled help files and help projects are imported this way.</translation>
+    </message>
+    <message>
+        <source>项目文件已存在,是否覆盖它?</source>
+        <translation>The project file already exists. Overwrite it?</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ FileResult Tchm2ovp::output()
 {
     projectFile = ProjectFilePath();
     if (QFileInfo::exists(projectFile)
-        && !(ConfirmOverwrite && ConfirmOverwrite(QStringLiteral("项目文件已存在,是否覆盖它?")))) {
+        && !(ConfirmOverwrite && ConfirmOverwrite(Texts::tr("项目文件已存在,是否覆盖它?")))) {
         return FileResult::failure(Texts::tr("%1 exists already and was not replaced.").arg(QDir::toNativeSeparators(projectFile)));
     }
     TOvp ovp;

@@ -51,7 +51,7 @@ bool isInside(const QString &folder, const QString &other)
 bool mayWrite(const QString &projectFile, const OverwriteQuestion &overwrite)
 {
     return !QFileInfo::exists(projectFile)
-           || (overwrite && overwrite(QStringLiteral("项目文件已存在,是否覆盖它?")));
+           || (overwrite && overwrite(Texts::tr("项目文件已存在,是否覆盖它?")));
 }
 
 FileResult declined(const QString &projectFile)

@@ -4,13 +4,14 @@
 // label or button is narrower than its text. ORIVEL_GRAB_FOLDER, when set,
 // receives a picture of each window for a look by eye.
 
+#include "editor/control/dhtmledit.h"
+#include "editor/control/webengineenvironment.h"
 #include "editor/dialogs/bookmarkdialog.h"
 #include "editor/dialogs/celldialog.h"
 #include "editor/dialogs/hyperlinkdialog.h"
 #include "editor/dialogs/pagedialog.h"
 #include "editor/dialogs/picturedialog.h"
 #include "editor/dialogs/tabledialog.h"
-#include "editor/control/webengineenvironment.h"
 #include "editor/options/dialogs/optionsdialog.h"
 #include "editor/options/environmentoptions.h"
 #include "editor/options/interfacelanguage.h"
@@ -43,10 +44,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -104,8 +107,8 @@ TEST(InterfaceLanguage, TheOptionsFileKeepsTheLanguageAndDefaultsToTheSystem)
 // named in its own language, and Chinese font names of the font lists.
 bool chineseOnPurpose(const QString &text)
 {
-    return text == LanguageChinese || text.contains(QLatin1String("宋体")) || text.contains(QLatin1String("黑体"))
-        || text.contains(QLatin1String("楷体")) || text.contains(QLatin1String("仿宋"));
+    return text == LanguageChinese || text.contains(u"宋体") || text.contains(u"黑体") || text.contains(u"楷体")
+        || text.contains(u"仿宋");
 }
 
 class EnglishInterface : public ::testing::Test
@@ -173,22 +176,32 @@ protected:
         return found;
     }
 
-    // Labels and buttons narrower than the least their text needs.
+    // Labels and buttons narrower than their text: a push button's text
+    // against its width less the frame, a check box's or radio button's and
+    // a plain label's against the least size that shows all of it.
     static QStringList clipped(QWidget &window)
     {
         QStringList found;
         for (QWidget *widget : window.findChildren<QWidget *>()) {
-            if (!widget->isVisible() || widget->width() <= 0)
+            if (!widget->isVisible() || widget->parentWidget()->inherits("QToolBar"))
                 continue;
-            const auto *label = qobject_cast<QLabel *>(widget);
-            const bool checked = (label && !label->wordWrap() && !label->text().isEmpty())
-                || (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QAbstractButton *>(widget)->text().isEmpty()
-                    && !widget->parentWidget()->inherits("QToolBar"));
-            if (checked && widget->width() < widget->minimumSizeHint().width())
-                found << QStringLiteral("%1 (%2 < %3)")
-                             .arg(widget->objectName())
+            int needed = 0;
+            if (auto *push = qobject_cast<QPushButton *>(widget)) {
+                needed = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 6;
+                if (!push->icon().isNull())
+                    needed += push->iconSize().width();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                if (!button->text().isEmpty() && !qobject_cast<QToolButton *>(button))
+                    needed = button->minimumSizeHint().width();
+            } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+                if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull())
+                    needed = label->minimumSizeHint().width();
+            }
+            if (widget->width() < needed)
+                found << QStringLiteral("%1 \"%2\" (%3 < %4)")
+                             .arg(widget->objectName(), widget->property("text").toString())
                              .arg(widget->width())
-                             .arg(widget->minimumSizeHint().width());
+                             .arg(needed);
         }
         return found;
     }

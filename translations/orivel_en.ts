@@ -1890,11 +1890,11 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>链接到一个空白页面</source>
-        <translation>Link to a Blank Page</translation>
+        <translation>Blank Page</translation>
     </message>
     <message>
         <source>链接到现有页面</source>
-        <translation>Link to an Existing Page</translation>
+        <translation>Existing Page</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -2148,7 +2148,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>项目类型</source>
-        <translation>Project type</translation>
+        <translation>Topic type</translation>
     </message>
     <message>
         <source>链接到空白页</source>
@@ -2668,7 +2668,7 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     </message>
     <message>
         <source>目录表</source>
-        <translation>Table of contents</translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>使用文件夹替代书</source>

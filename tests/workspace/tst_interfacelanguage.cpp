@@ -212,11 +212,20 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(chineseTexts(window).isEmpty()) << name.toStdString() << ":\n"
                                                      << chineseTexts(window).join(u'\n').toStdString();
-        EXPECT_TRUE(clipped(window).isEmpty()) << name.toStdString() << ": "
-                                               << clipped(window).join(QLatin1String(", ")).toStdString();
+        // Each page of each tab box in turn, since hidden pages lay out nothing.
         const QString folder = qEnvironmentVariable("ORIVEL_GRAB_FOLDER");
-        if (!folder.isEmpty())
-            window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        QList<QTabWidget *> tabBoxes = window.findChildren<QTabWidget *>();
+        const int pages = tabBoxes.isEmpty() ? 1 : int(tabBoxes.first()->count());
+        for (int page = 0; page < pages; ++page) {
+            for (QTabWidget *tabs : tabBoxes)
+                tabs->setCurrentIndex(std::min(page, int(tabs->count()) - 1));
+            QApplication::processEvents();
+            const QString shown = pages > 1 ? name + QStringLiteral("-%1").arg(page + 1) : name;
+            EXPECT_TRUE(clipped(window).isEmpty()) << shown.toStdString() << ": "
+                                                   << clipped(window).join(QLatin1String(", ")).toStdString();
+            if (!folder.isEmpty())
+                window.grab().save(QDir(folder).filePath(shown + QStringLiteral(".png")));
+        }
         window.hide();
     }
 };

@@ -23,6 +23,9 @@ packages=(
   # The editing engine finds no Chinese glyphs in the fallback font Debian
   # pulls in, so Chinese pages would show as empty boxes without this one.
   fonts-wqy-microhei
+  # The English interface: lupdate and lrelease, their CMake rules, and Qt's
+  # own Chinese texts for standard buttons.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # The installation test validates the desktop entry and the project file type.
   desktop-file-utils shared-mime-info

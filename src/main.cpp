@@ -5,6 +5,8 @@
 
 #include "check/checkcommand.h"
 #include "editor/control/webengineenvironment.h"
+#include "editor/options/environmentoptions.h"
+#include "editor/options/interfacelanguage.h"
 #include "output/buildcommand.h"
 #include "project/ovp.h"
 #include "spell/projectspellcheck.h"
@@ -25,14 +27,14 @@ namespace {
 
 enum ExitStatus { Success = 0, BuildFailed = 1, UsageError = 2 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Main", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Main)
+};
 
 QString usage()
 {
-    return tr("Usage:\n"
+    return Texts::tr("Usage:\n"
               "  orivel PROJECT.ovp /SWITCH   build the project's outputs, then exit (in the main\n"
               "                               window when a display exists, else without one)\n"
               "  orivel PROJECT.ovp           open the project in the main window\n"
@@ -71,7 +73,7 @@ int buildFromCommandLine(const QString &projectArgument, const QString &buildSwi
     QTextStream err(stderr);
     const unsigned kinds = KindsFromSwitch(buildSwitch);
     if (kinds == 0) {
-        err << tr("The switch \"%1\" selects no output to build; nothing was built.").arg(buildSwitch)
+        err << Texts::tr("The switch \"%1\" selects no output to build; nothing was built.").arg(buildSwitch)
             << '\n'
             << usage();
         return UsageError;
@@ -121,6 +123,7 @@ int runWindow(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
+    InstallInterfaceLanguage(app, QCoreApplication::applicationDirPath(), OptionsFileName());
     return RunApplicationWindow(app);
 }
 
@@ -134,6 +137,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(SettingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(SettingsApplication));
+    InstallInterfaceLanguage(app, QCoreApplication::applicationDirPath(), OptionsFileName());
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -155,7 +159,7 @@ int main(int argc, char *argv[])
     if (args.size() >= 2)
         return buildFromCommandLine(args.at(0), args.at(1));
 
-    err << tr("No display is available for the main window; give a build switch.") << '\n'
+    err << Texts::tr("No display is available for the main window; give a build switch.") << '\n'
         << usage();
     return UsageError;
 }

@@ -15,10 +15,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::CheckCommand", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::CheckCommand)
+};
 
 enum ExitStatus { NoErrors = 0, ErrorsFound = 1, UsageError = 2 };
 
@@ -43,9 +43,9 @@ bool addSpellingFindings(const TOvp &project, const QString &programFolder, Chec
         finding.file = QDir::cleanPath(root + u'/' + QString(word.Page).replace(u'\\', u'/'));
         finding.line = word.Line;
         finding.target = word.Word;
-        finding.message = tr("The dictionary does not know \"%1\".").arg(word.Word);
+        finding.message = Texts::tr("The dictionary does not know \"%1\".").arg(word.Word);
         if (!word.Suggestions.isEmpty())
-            finding.fix = tr("perhaps %1").arg(word.Suggestions.join(QStringLiteral(", ")));
+            finding.fix = Texts::tr("perhaps %1").arg(word.Suggestions.join(QStringLiteral(", ")));
         report.findings.append(finding);
     });
     return true;
@@ -74,17 +74,17 @@ int RunCheckCommand(const QStringList &arguments, const QString &programFolder, 
         } else if (!argument.startsWith(QLatin1String("--")) && projectArgument.isEmpty()) {
             projectArgument = argument;
         } else {
-            err << tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]").arg(argument)
+            err << Texts::tr("Unknown argument \"%1\". Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]").arg(argument)
                 << '\n';
             return UsageError;
         }
     }
     if (projectArgument.isEmpty()) {
-        err << tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]") << '\n';
+        err << Texts::tr("Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]") << '\n';
         return UsageError;
     }
     if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        err << tr("Unknown format \"%1\"; use text or json.").arg(format) << '\n';
+        err << Texts::tr("Unknown format \"%1\"; use text or json.").arg(format) << '\n';
         return UsageError;
     }
     TOvp project;

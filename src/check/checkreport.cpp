@@ -10,10 +10,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("Orivel::CheckReport", text, nullptr, n);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::CheckReport)
+};
 
 QString shownPath(const QString &file, const QString &baseFolder)
 {
@@ -41,9 +41,9 @@ QString FindingLine(const CheckFinding &finding, const QString &baseFolder)
 
 QString SummaryLine(const CheckReport &report)
 {
-    return tr("%n error(s)", report.count(FindingSeverity::Error)) + QStringLiteral(", ")
-           + tr("%n warning(s)", report.count(FindingSeverity::Warning)) + QStringLiteral(", ")
-           + tr("%n note(s)", report.count(FindingSeverity::Note));
+    return Texts::tr("%n error(s)", nullptr, report.count(FindingSeverity::Error)) + QStringLiteral(", ")
+           + Texts::tr("%n warning(s)", nullptr, report.count(FindingSeverity::Warning)) + QStringLiteral(", ")
+           + Texts::tr("%n note(s)", nullptr, report.count(FindingSeverity::Note));
 }
 
 QByteArray ReportJson(const CheckReport &report)

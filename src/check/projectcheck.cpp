@@ -24,10 +24,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ProjectCheck", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ProjectCheck)
+};
 
 QString quoted(const QString &text)
 {
@@ -109,7 +109,7 @@ private:
     QString caseFix(const QString &path, const QString &folder) const
     {
         const QString real = otherCase(path, folder);
-        return real.isEmpty() ? QString() : tr("the file is named %1").arg(quoted(real));
+        return real.isEmpty() ? QString() : Texts::tr("the file is named %1").arg(quoted(real));
     }
 
     const Page &page(const QString &path)
@@ -147,7 +147,7 @@ private:
             const QString topic = node->caption;
             if (data.Status == TLeftTreeData::OutsideLink) {
                 add(FindingKind::WebAddress, FindingSeverity::Note, topic, projectFile, 0, data.Url.trimmed(),
-                    tr("Topic %1 is the web address %2 (not checked).").arg(quoted(topic), data.Url.trimmed()));
+                    Texts::tr("Topic %1 is the web address %2 (not checked).").arg(quoted(topic), data.Url.trimmed()));
                 return;
             }
             if (data.Status != TLeftTreeData::LinkedPage)
@@ -155,14 +155,14 @@ private:
             checkTopicPage(topic, data.Url.trimmed());
             if (data.Keywords.trimmed().isEmpty()) {
                 add(FindingKind::NoKeywords, FindingSeverity::Note, topic, projectFile, 0, QString(),
-                    tr("Topic %1 has no index keyword.").arg(quoted(topic)));
+                    Texts::tr("Topic %1 has no index keyword.").arg(quoted(topic)));
             }
             const QString number = data.ContextNumber.trimmed();
             if (!number.isEmpty()) {
                 const auto first = m_contextNumbers.constFind(number);
                 if (first != m_contextNumbers.cend()) {
                     add(FindingKind::DuplicateContextNumber, FindingSeverity::Warning, topic, projectFile, 0, number,
-                        tr("Topic %1 has the context number %2 of topic %3.").arg(quoted(topic), number, quoted(*first)));
+                        Texts::tr("Topic %1 has the context number %2 of topic %3.").arg(quoted(topic), number, quoted(*first)));
                 } else {
                     m_contextNumbers.insert(number, topic);
                 }
@@ -178,26 +178,26 @@ private:
         SplitUrlBookmark(url, file, bookmark);
         if (file.isEmpty()) {
             add(FindingKind::MissingPage, FindingSeverity::Error, topic, projectFile, 0, url,
-                tr("Topic %1 names no page file.").arg(quoted(topic)));
+                Texts::tr("Topic %1 names no page file.").arg(quoted(topic)));
             return;
         }
         const QString path = QDir::cleanPath(m_root + u'/' + BackslashToSlash(file));
         if (!inside(path)) {
             add(FindingKind::OutsideProject, FindingSeverity::Warning, topic, projectFile, 0, url,
-                tr("The page %1 of topic %2 lies outside the project folder; the builds leave it out.")
+                Texts::tr("The page %1 of topic %2 lies outside the project folder; the builds leave it out.")
                     .arg(quoted(url), quoted(topic)));
             return;
         }
         if (!exists(path)) {
             add(FindingKind::MissingPage, FindingSeverity::Error, topic, projectFile, 0, url,
-                tr("The page %1 of topic %2 does not exist.").arg(quoted(url), quoted(topic)),
+                Texts::tr("The page %1 of topic %2 does not exist.").arg(quoted(url), quoted(topic)),
                 caseFix(path, m_root));
             return;
         }
         const auto shared = m_topicOfPage.constFind(path);
         if (shared != m_topicOfPage.cend()) {
             add(FindingKind::SharedPage, FindingSeverity::Note, topic, projectFile, 0, url,
-                tr("Topic %1 shows the page %2 of topic %3.").arg(quoted(topic), quoted(file), quoted(*shared)));
+                Texts::tr("Topic %1 shows the page %2 of topic %3.").arg(quoted(topic), quoted(file), quoted(*shared)));
         } else {
             m_topicOfPage.insert(path, topic);
         }
@@ -212,7 +212,7 @@ private:
         const Page &target_ = page(path);
         if (target_.read && !target_.links.anchors.contains(anchor)) {
             add(FindingKind::MissingBookmark, FindingSeverity::Error, topic, file, line, target,
-                tr("The bookmark %1 does not exist in %2.").arg(quoted(anchor), quoted(QDir(m_root).relativeFilePath(path))));
+                Texts::tr("The bookmark %1 does not exist in %2.").arg(quoted(anchor), quoted(QDir(m_root).relativeFilePath(path))));
         }
     }
 
@@ -241,14 +241,14 @@ private:
                 const QString anchor = QUrl::fromPercentEncoding(value.mid(1).toUtf8());
                 if (!anchor.isEmpty() && !links.anchors.contains(anchor)) {
                     add(FindingKind::MissingBookmark, FindingSeverity::Error, topic, path, link.line, value,
-                        tr("The bookmark %1 does not exist in this page.").arg(quoted(anchor)));
+                        Texts::tr("The bookmark %1 does not exist in this page.").arg(quoted(anchor)));
                 }
                 continue;
             }
             if (HasUrlScheme(value)) {
                 if (IsWebAddress(value))
                     add(FindingKind::WebAddress, FindingSeverity::Note, topic, path, link.line, value,
-                        tr("Web address %1 (not checked).").arg(value));
+                        Texts::tr("Web address %1 (not checked).").arg(value));
                 continue;
             }
             QString file;
@@ -259,15 +259,15 @@ private:
             const QString target = QDir::cleanPath(QDir::isAbsolutePath(file) ? file : folder + u'/' + file);
             if (!inside(target)) {
                 add(FindingKind::OutsideProject, FindingSeverity::Warning, topic, path, link.line, value,
-                    tr("%1 lies outside the project folder; the builds leave it out.").arg(quoted(value)));
+                    Texts::tr("%1 lies outside the project folder; the builds leave it out.").arg(quoted(value)));
                 continue;
             }
             const bool toPage = isPageLink(link, target);
             if (!exists(target)) {
                 add(toPage ? FindingKind::BrokenLink : FindingKind::MissingResource, FindingSeverity::Error, topic,
                     path, link.line, value,
-                    toPage ? tr("The link to %1 leads to no file.").arg(quoted(value))
-                           : tr("The file %1 does not exist.").arg(quoted(value)),
+                    toPage ? Texts::tr("The link to %1 leads to no file.").arg(quoted(value))
+                           : Texts::tr("The file %1 does not exist.").arg(quoted(value)),
                     caseFix(target, folder));
                 continue;
             }
@@ -322,7 +322,7 @@ private:
             m_templates.insert(path);
             if (!exists(path)) {
                 add(FindingKind::MissingTemplate, FindingSeverity::Error, QString(), m_project.ProjectFilename, 0, url,
-                    tr("The page template %1 does not exist.").arg(quoted(url)), caseFix(path, m_root));
+                    Texts::tr("The page template %1 does not exist.").arg(quoted(url)), caseFix(path, m_root));
                 continue;
             }
             const TextFileContent read = ReadTextFile(path);
@@ -332,7 +332,7 @@ private:
             }
             if (!read.text.contains(QLatin1String("($content$)"), Qt::CaseInsensitive)) {
                 add(FindingKind::TemplateTag, FindingSeverity::Error, QString(), path, 0, QStringLiteral("($content$)"),
-                    tr("The page template has no ($content$) tag, so the topics' pages cannot be placed in it."));
+                    Texts::tr("The page template has no ($content$) tag, so the topics' pages cannot be placed in it."));
             }
             checkLinks(path, QString(), ScanPageLinks(read.text), false);
         }
@@ -360,7 +360,7 @@ private:
         orphans.sort();
         for (const QString &path : std::as_const(orphans)) {
             add(FindingKind::OrphanPage, FindingSeverity::Warning, QString(), path, 0, QString(),
-                tr("No topic and no link leads to this page."));
+                Texts::tr("No topic and no link leads to this page."));
         }
     }
 

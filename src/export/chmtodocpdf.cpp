@@ -22,10 +22,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ChmToDocPdf", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ChmToDocPdf)
+};
 
 // An error that ends the run.
 struct ExportError
@@ -39,10 +39,10 @@ FileResult replaceFile(const QString &source, const QString &target)
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
     if (!QFile::copy(source, partial))
-        return FileResult::failure(tr("Cannot write %1.").arg(QDir::toNativeSeparators(target)));
+        return FileResult::failure(Texts::tr("Cannot write %1.").arg(QDir::toNativeSeparators(target)));
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(partial);
-        return FileResult::failure(tr("Cannot replace %1.").arg(QDir::toNativeSeparators(target)));
+        return FileResult::failure(Texts::tr("Cannot replace %1.").arg(QDir::toNativeSeparators(target)));
     }
     return FileResult::success();
 }
@@ -72,7 +72,7 @@ QString TChmToDocPDF::pageBody(const TTitleList &entry, QString *reason)
 {
     const QString path = ContentsPagePath(entry.Url);
     if (!PageExists(path)) {
-        *reason = tr("the page is missing");
+        *reason = Texts::tr("the page is missing");
         return QString();
     }
     const TextFileContent read = ReadPage(path);
@@ -81,12 +81,12 @@ QString TChmToDocPDF::pageBody(const TTitleList &entry, QString *reason)
         return QString();
     }
     if (read.text.contains(QChar(0))) {
-        *reason = tr("the file is not an HTML page");
+        *reason = Texts::tr("the file is not an HTML page");
         return QString();
     }
     const QString body = SplitHtmlBody(read.text).Body;
     if (TrimWhitespace(body).isEmpty()) {
-        *reason = tr("the page is empty");
+        *reason = Texts::tr("the page is empty");
         return QString();
     }
     return body;
@@ -95,17 +95,17 @@ QString TChmToDocPDF::pageBody(const TTitleList &entry, QString *reason)
 QString TChmToDocPDF::buildDocument(const QString &docxFile)
 {
     if (List.Count() == 0)
-        throw ExportError{tr("The table of contents is empty; there is nothing to export.")};
-    progress(tr("Creating document..."), 20);
+        throw ExportError{Texts::tr("The table of contents is empty; there is nothing to export.")};
+    progress(Texts::tr("Creating document..."), 20);
     DocxDocument doc(Settings, Title);
     max = List.Count();
     const double step = 60.0 / max;
     if (Settings.Cover) {
-        progress(tr("Creating cover..."), 0);
+        progress(Texts::tr("Creating cover..."), 0);
         doc.AddCover();
     }
     if (Settings.Toc) {
-        progress(tr("Creating TOC..."), 0);
+        progress(Texts::tr("Creating TOC..."), 0);
         doc.AddTableOfContents(List);
     }
     for (int j = 0; j < List.Count(); ++j) {
@@ -119,7 +119,7 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
             QString reason;
             const QString body = pageBody(entry, &reason);
             if (body.isEmpty()) {
-                const QString line = tr("Skipped %1: %2").arg(entry.Url, reason);
+                const QString line = Texts::tr("Skipped %1: %2").arg(entry.Url, reason);
                 SkippedPages += QStringLiteral("%1: %2").arg(entry.Url, reason);
                 if (OnMsg)
                     OnMsg(line);
@@ -131,8 +131,8 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
             doc.AddWebAddress(entry.Url);
         }
     }
-    progress(tr("Header and footer..."), 90);
-    progress(tr("Saving document..."), 98);
+    progress(Texts::tr("Header and footer..."), 90);
+    progress(Texts::tr("Saving document..."), 98);
     const FileResult saved = doc.Save(docxFile);
     if (!saved)
         throw ExportError{saved.error()};
@@ -157,7 +157,7 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
     const QString folder = QFileInfo(docxFile).absolutePath() + QStringLiteral("/converted");
     const int limit = ConversionTimeLimit > 0 ? ConversionTimeLimit : 120000 + 500 * List.Count();
     QString converted;
-    progress(tr("Converting with LibreOffice..."), 98);
+    progress(Texts::tr("Converting with LibreOffice..."), 98);
     const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : QStringLiteral("pdf");
     const FileResult result = ConvertWithLibreOffice(docxFile, format, folder, limit, &converted);
     if (!result)
@@ -183,10 +183,10 @@ void TChmToDocPDF::OutputWord()
     QTemporaryDir scratch;
     try {
         if (!scratch.isValid())
-            throw ExportError{tr("Cannot create a temporary folder in %1.").arg(QDir::toNativeSeparators(QDir::tempPath()))};
+            throw ExportError{Texts::tr("Cannot create a temporary folder in %1.").arg(QDir::toNativeSeparators(QDir::tempPath()))};
         const QString output = DocumentOutputName(pdf, OnlyWord);
         if (!QDir().mkpath(QFileInfo(output).absolutePath()))
-            throw ExportError{tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(output).absolutePath()))};
+            throw ExportError{Texts::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(QFileInfo(output).absolutePath()))};
         if (mayReplace(output)) {
             if (QFileInfo(output).suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0) {
                 buildDocument(output);
@@ -199,7 +199,7 @@ void TChmToDocPDF::OutputWord()
             }
         }
     } catch (const ExportError &error) {
-        progress(tr("Failed."), 0);
+        progress(Texts::tr("Failed."), 0);
         Failed = true;
         if (OnError)
             OnError(error.message);
@@ -210,7 +210,7 @@ void TChmToDocPDF::OutputWord()
     if (!Failed) {
         if (OpenResult && !WrittenFile.isEmpty())
             QProcess::startDetached(QStringLiteral("xdg-open"), {WrittenFile});
-        progress(tr("OK!"), 100);
+        progress(Texts::tr("OK!"), 100);
     }
     OK = true;
     progress(QString(), 100);

@@ -1,5 +1,6 @@
 #include "export/docpdfsettings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace Orivel {
@@ -113,26 +114,35 @@ const TDocFont &TDocPDFSettings::HeadingFont(int level) const
     return m_headingFonts.at(level - 1);
 }
 
+namespace {
+
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::DocPdfSettings)
+};
+
+} // namespace
+
 QStringList StartNewPageCaptions()
 {
-    return {QStringLiteral("连续"), QStringLiteral("用于第一级主题"), QStringLiteral("用于每一个主题")};
+    return {Texts::tr("连续"), Texts::tr("用于第一级主题"), Texts::tr("用于每一个主题")};
 }
 
 QStringList PanesCaptions()
 {
-    return {QStringLiteral("仅页面"), QStringLiteral("书签和页面"), QStringLiteral("缩略图和页面")};
+    return {Texts::tr("仅页面"), Texts::tr("书签和页面"), Texts::tr("缩略图和页面")};
 }
 
 QStringList MagnificationCaptions()
 {
-    return {QStringLiteral("默认"), QStringLiteral("适合窗口"), QStringLiteral("适合宽度"),
-            QStringLiteral("适合可见"), QStringLiteral("缩放比例(100%)")};
+    return {Texts::tr("默认"), Texts::tr("适合窗口"), Texts::tr("适合宽度"),
+            Texts::tr("适合可见"), Texts::tr("缩放比例(100%)")};
 }
 
 QStringList PageLayoutCaptions()
 {
-    return {QStringLiteral("默认"), QStringLiteral("单页"), QStringLiteral("连续"),
-            QStringLiteral("连续面向")};
+    return {Texts::tr("默认"), Texts::tr("单页"), Texts::tr("连续"),
+            Texts::tr("连续面向")};
 }
 
 } // namespace Orivel

@@ -17,10 +17,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::LibreOffice", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::LibreOffice)
+};
 
 QString program()
 {
@@ -75,7 +75,7 @@ QString InstalledLibreOfficeVersion()
 
 QString LibreOfficeMissingMessage()
 {
-    return tr("LibreOffice Writer has not been installed. Cannot continue. "
+    return Texts::tr("LibreOffice Writer has not been installed. Cannot continue. "
               "Install it with: sudo apt install libreoffice-writer-nogui");
 }
 
@@ -109,7 +109,7 @@ FileResult convertOnce(const QString &soffice, const QString &document, const QS
     // not survive when it is set but empty.
     const QString temporaryFolder = profile.path() + QStringLiteral("/tmp");
     if (!profile.isValid() || !seedProfile(profile.path()) || !QDir().mkpath(temporaryFolder))
-        return FileResult::failure(tr("Cannot prepare a LibreOffice profile folder in %1.")
+        return FileResult::failure(Texts::tr("Cannot prepare a LibreOffice profile folder in %1.")
                                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
 
     QProcess process;
@@ -137,13 +137,13 @@ FileResult convertOnce(const QString &soffice, const QString &document, const QS
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start();
     if (!process.waitForStarted())
-        return FileResult::failure(tr("Cannot start LibreOffice (%1): %2").arg(soffice, process.errorString()));
+        return FileResult::failure(Texts::tr("Cannot start LibreOffice (%1): %2").arg(soffice, process.errorString()));
     const qint64 group = process.processId();
     if (!process.waitForFinished(timeLimitMs)) {
         ::kill(-pid_t(group), SIGKILL);
         process.waitForFinished(5000);
         *timedOut = true;
-        return FileResult::failure(tr("LibreOffice did not finish converting %1 within %2 seconds and was stopped.")
+        return FileResult::failure(Texts::tr("LibreOffice did not finish converting %1 within %2 seconds and was stopped.")
                                        .arg(QDir::toNativeSeparators(document))
                                        .arg(timeLimitMs / 1000));
     }
@@ -152,9 +152,9 @@ FileResult convertOnce(const QString &soffice, const QString &document, const QS
     const QString result = QDir(outputFolder).filePath(QFileInfo(document).completeBaseName() + u'.' + extension);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(result).isFile()
         || QFileInfo(result).size() == 0) {
-        return FileResult::failure(tr("LibreOffice could not convert %1 to %2: %3")
+        return FileResult::failure(Texts::tr("LibreOffice could not convert %1 to %2: %3")
                                        .arg(QDir::toNativeSeparators(document), extension,
-                                            output.isEmpty() ? tr("no output was written") : output));
+                                            output.isEmpty() ? Texts::tr("no output was written") : output));
     }
     if (written)
         *written = result;

@@ -26,10 +26,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::PdfFinisher", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::PdfFinisher)
+};
 
 QString displayName(const QString &fileName)
 {
@@ -140,7 +140,7 @@ void setCatalogKeys(QPDF &pdf, int panes, int pageLayout, int magnification)
 
 FileResult readFailure(const QString &sourceFile, const std::string &detail)
 {
-    return FileResult::failure(tr("Cannot finish the PDF file %1: %2")
+    return FileResult::failure(Texts::tr("Cannot finish the PDF file %1: %2")
                                    .arg(displayName(sourceFile), QString::fromLocal8Bit(detail)));
 }
 
@@ -198,7 +198,7 @@ std::optional<QByteArray> catalogUpdate(QPDF &pdf, const QByteArray &original)
 
 FileResult saveFailure(const QString &outputFile, const QString &reason)
 {
-    return FileResult::failure(tr("Cannot save %1: %2").arg(displayName(outputFile), reason));
+    return FileResult::failure(Texts::tr("Cannot save %1: %2").arg(displayName(outputFile), reason));
 }
 
 FileResult writeBytes(const QString &outputFile, const QByteArray &original, const QByteArray &update)
@@ -239,7 +239,7 @@ FileResult FinishPdf(const QString &sourceFile, const QString &outputFile, int p
     if (panes == 0 && pageLayout == 0 && magnification == 0)
         return FileResult::success();
     if (!QFile::exists(sourceFile))
-        return FileResult::failure(tr("%1 doesn't exist!").arg(displayName(sourceFile)));
+        return FileResult::failure(Texts::tr("%1 doesn't exist!").arg(displayName(sourceFile)));
     QFile source(sourceFile);
     if (!source.open(QIODevice::ReadOnly))
         return readFailure(sourceFile, source.errorString().toStdString());

@@ -16,10 +16,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ZipPackage", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ZipPackage)
+};
 
 QString zipError(zip_t *archive)
 {
@@ -54,7 +54,7 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
     QTemporaryFile temporary(target.absolutePath() + u'/' + target.completeBaseName()
                              + QStringLiteral(".part-XXXXXX"));
     if (!temporary.open())
-        return FileResult::failure(tr("Cannot write %1: %2").arg(native, temporary.errorString()));
+        return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, temporary.errorString()));
     const QString temporaryName = temporary.fileName();
     temporary.close();
 
@@ -65,7 +65,7 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
         zip_error_init_with_code(&zipError, error);
         const QString message = QString::fromLocal8Bit(zip_error_strerror(&zipError));
         zip_error_fini(&zipError);
-        return FileResult::failure(tr("Cannot write %1: %2").arg(native, message));
+        return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, message));
     }
     for (const auto &[name, bytes] : parts) {
         // libzip reads the buffer at zip_close; the parts outlive that call.
@@ -77,20 +77,20 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
             if (source && index < 0)
                 zip_source_free(source);
             zip_discard(archive);
-            return FileResult::failure(tr("Cannot write %1: %2").arg(native, message));
+            return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, message));
         }
     }
     if (zip_close(archive) != 0) {
         const QString message = zipError(archive);
         zip_discard(archive);
-        return FileResult::failure(tr("Cannot write %1: %2").arg(native, message));
+        return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, message));
     }
     temporary.setAutoRemove(false);
     // Readable as any new document would be, not private like a temporary file.
     QFile::setPermissions(temporaryName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(fileName).constData()) != 0) {
         QFile::remove(temporaryName);
-        return FileResult::failure(tr("Cannot replace %1: %2").arg(native, QString::fromLocal8Bit(std::strerror(errno))));
+        return FileResult::failure(Texts::tr("Cannot replace %1: %2").arg(native, QString::fromLocal8Bit(std::strerror(errno))));
     }
     return FileResult::success();
 }

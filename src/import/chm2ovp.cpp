@@ -15,10 +15,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Import", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Import)
+};
 
 // Keywords come in the project file's form, joined by "`\"; the tree holds
 // one per line.
@@ -104,8 +104,8 @@ FileResult Tchm2ovp::output()
 {
     projectFile = ProjectFilePath();
     if (QFileInfo::exists(projectFile)
-        && !(ConfirmOverwrite && ConfirmOverwrite(QStringLiteral("项目文件已存在,是否覆盖它?")))) {
-        return FileResult::failure(tr("%1 exists already and was not replaced.").arg(QDir::toNativeSeparators(projectFile)));
+        && !(ConfirmOverwrite && ConfirmOverwrite(Texts::tr("项目文件已存在,是否覆盖它?")))) {
+        return FileResult::failure(Texts::tr("%1 exists already and was not replaced.").arg(QDir::toNativeSeparators(projectFile)));
     }
     TOvp ovp;
     FillProject(ovp);

@@ -13,10 +13,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::BuildCommand", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::BuildCommand)
+};
 
 struct KindInfo
 {
@@ -59,7 +59,7 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
     if (unattended)
         project.ViewCompiledFile = false;
 
-    sink(tr("正在读取 TOC..."));
+    sink(Texts::tr("正在读取 TOC..."));
     TContents contents(programFolder);
     contents.OnInfo = [&sink](const void *, const QString &line) { sink(line); };
     contents.ovp = &project;
@@ -91,7 +91,7 @@ BuildReport BuildOutputs(TOvp &project, unsigned requested, const QString &progr
             report.failures += failure;
     }
     sink(QString());
-    sink(tr("完成."));
+    sink(Texts::tr("完成."));
     return report;
 }
 

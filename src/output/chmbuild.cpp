@@ -28,10 +28,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ChmBuild", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ChmBuild)
+};
 
 // Files whose references are followed too.
 bool refersToOtherFiles(const QString &fileName)
@@ -135,7 +135,7 @@ private:
     {
         const QString target = m_w + relative;
         if (!IsInsideFolder(target, m_w)) {
-            m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+            m_contents.Info(Texts::tr("Skipped %1: it is outside the project folder.")
                                 .arg(QDir::toNativeSeparators(relative)));
             return QString();
         }
@@ -160,7 +160,7 @@ private:
         const QSet<QString> mergedLater = pagesMergedLater();
         for (const QString &file : std::as_const(m_contents.FileListForCopy)) {
             if (!file.startsWith(m_root)) {
-                m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                m_contents.Info(Texts::tr("Skipped %1: it is outside the project folder.")
                                     .arg(QDir::toNativeSeparators(file)));
                 continue;
             }
@@ -240,11 +240,11 @@ QString KeptProjectFolder(const TOvp &project, QString *reason)
     const QString folder = WithTrailingSlash(ExpandProjectPath(project.RootDir, project.HHPFolder.trimmed()));
     const QString home = QDir::homePath();
     if (project.HHPFolder.trimmed().isEmpty()) {
-        *reason = tr("Please specify folder name!");
+        *reason = Texts::tr("Please specify folder name!");
         return QString();
     }
     if (IsSameOrAncestorFolder(folder, project.RootDir) || QDir::cleanPath(folder) == QDir::cleanPath(home)) {
-        *reason = tr("The HTML Help project folder %1 holds the project or your home folder; it "
+        *reason = Texts::tr("The HTML Help project folder %1 holds the project or your home folder; it "
                      "would be emptied. Choose another folder.")
                       .arg(QDir::toNativeSeparators(folder));
         return QString();
@@ -270,13 +270,13 @@ QString makeWorkingFolder(const TOvp &project, std::unique_ptr<QTemporaryDir> &t
         temporary = std::make_unique<QTemporaryDir>(GetBuildTempFolder()
                                                     + QStringLiteral("$$orivel$$-XXXXXX"));
         if (!temporary->isValid()) {
-            *reason = tr("Cannot create a working folder: %1").arg(temporary->errorString());
+            *reason = Texts::tr("Cannot create a working folder: %1").arg(temporary->errorString());
             return QString();
         }
         folder = WithTrailingSlash(temporary->path());
     }
     if (!QDir().mkpath(folder)) {
-        *reason = tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder));
+        *reason = Texts::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder));
         return QString();
     }
     return folder;
@@ -305,7 +305,7 @@ void fillChmSettings(TCHMProject &chm, const TContents &contents, const TOvp &pr
 bool BuildChm(TContents &contents, TOvp &project, QString *failure)
 {
     contents.Info(QString());
-    contents.Info(tr("正在创建 HTML 帮助文件..."));
+    contents.Info(Texts::tr("正在创建 HTML 帮助文件..."));
     const auto fail = [&](const QString &reason) {
         contents.Info(reason);
         if (failure)
@@ -315,11 +315,11 @@ bool BuildChm(TContents &contents, TOvp &project, QString *failure)
 
     const QString templateUrl = project.HtmlHelpTemplate.trimmed();
     if (!templateUrl.isEmpty() && !QFileInfo::exists(project.RootDir + templateUrl)) {
-        return fail(tr("The template \"%1\" is not exsiting!")
+        return fail(Texts::tr("The template \"%1\" is not exsiting!")
                         .arg(QDir::toNativeSeparators(project.RootDir + project.HtmlHelpTemplate)));
     }
 
-    contents.Info(tr("正在准备文件..."));
+    contents.Info(Texts::tr("正在准备文件..."));
     contents.PrepareCopyFile();
     contents.PrepareCopyFileForCHM();
 

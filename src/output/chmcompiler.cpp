@@ -10,10 +10,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ChmCompiler", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ChmCompiler)
+};
 
 // The program to start, or empty when it is not there.
 QString findCompiler(const QString &program)
@@ -64,7 +64,7 @@ ChmCompileResult CompileChm(const ChmCompileJob &job)
     const QString program = ChmCompilerProgram();
     const QString executable = findCompiler(program);
     if (executable.isEmpty())
-        return fail(tr("The HTML Help compiler (%1) is not installed; the CHM file was not built.")
+        return fail(Texts::tr("The HTML Help compiler (%1) is not installed; the CHM file was not built.")
                         .arg(program));
 
     const QFileInfo project(job.projectFile);
@@ -80,7 +80,7 @@ ChmCompileResult CompileChm(const ChmCompileJob &job)
     process.setWorkingDirectory(project.absolutePath());
     process.start(executable, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1))
-        return fail(tr("The HTML Help compiler (%1) could not be started: %2")
+        return fail(Texts::tr("The HTML Help compiler (%1) could not be started: %2")
                         .arg(QDir::toNativeSeparators(executable), process.errorString()));
 
     // Lines are shown while the compiler runs; the window stays responsive
@@ -101,14 +101,14 @@ ChmCompileResult CompileChm(const ChmCompileJob &job)
         // A run that breaks off leaves a truncated file behind.
         if (!outputExisted)
             QFile::remove(job.outputFile);
-        return fail(tr("The HTML Help compiler stopped with an error (exit code %1); "
+        return fail(Texts::tr("The HTML Help compiler stopped with an error (exit code %1); "
                        "the CHM file %2 was not built.")
                         .arg(process.exitCode())
                         .arg(QDir::toNativeSeparators(job.outputFile)),
                     true);
     }
     if (!QFileInfo(job.outputFile).isFile())
-        return fail(tr("The HTML Help compiler made no CHM file %1.")
+        return fail(Texts::tr("The HTML Help compiler made no CHM file %1.")
                         .arg(QDir::toNativeSeparators(job.outputFile)));
     return {};
 }

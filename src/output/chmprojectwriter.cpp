@@ -20,10 +20,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::TCHMProject", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::TCHMProject)
+};
 
 const QLatin1String CrLf("\r\n");
 
@@ -91,7 +91,7 @@ FileResult saveBytes(const QByteArray &bytes, const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return FileResult::failure(tr("Cannot save %1: %2")
+        return FileResult::failure(Texts::tr("Cannot save %1: %2")
                                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return FileResult::success();
 }
@@ -268,7 +268,7 @@ FileResult TCHMProject::Compile(const QString &chmHHP) const
         // chmcmd's full-text indexer breaks off when the pages hold no word
         // it can index (pages written only in Chinese, for example); such a
         // help file can still be built, without the search pane's index.
-        log(tr("The HTML Help compiler broke off; compiling again without full-text "
+        log(Texts::tr("The HTML Help compiler broke off; compiling again without full-text "
                "search..."));
         if (FileResult rewritten = writeHHP(chmHHP, false); !rewritten)
             run.result = rewritten;
@@ -305,7 +305,7 @@ FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
         Map = compilable.map;
         Files += compilable.extraFiles;
         if (!compilable.leftOut.isEmpty())
-            log(tr("Context numbers left out of the help file, their pages are not in it: %1")
+            log(Texts::tr("Context numbers left out of the help file, their pages are not in it: %1")
                     .arg(compilable.leftOut.join(QLatin1String(", "))));
     }
 
@@ -347,7 +347,7 @@ FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
             }
         }
         if (skipped) {
-            compiled = FileResult::failure(tr("The CHM file %1 was not built.")
+            compiled = FileResult::failure(Texts::tr("The CHM file %1 was not built.")
                                                .arg(QDir::toNativeSeparators(target)));
         } else {
             compiled = Compile(Folder + HHPFile);

@@ -17,10 +17,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::DocumentBuild", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::DocumentBuild)
+};
 
 } // namespace
 
@@ -34,7 +34,7 @@ bool BuildDocument(TContents &contents, TOvp &project, bool pdf, QString *failur
     };
     const QString requested = (pdf ? project.PDFfile : project.WordFile).trimmed();
     if (requested.isEmpty())
-        return fail(pdf ? tr("Please specify the PDF file!") : tr("Please specify the Word document file!"));
+        return fail(pdf ? Texts::tr("Please specify the PDF file!") : Texts::tr("Please specify the Word document file!"));
     const QString output = ExpandProjectPath(project.RootDir, requested);
     // A .docx needs nothing but this program; a PDF or a .doc is converted.
     const bool converts = pdf || QFileInfo(output).suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0;
@@ -61,13 +61,13 @@ bool BuildDocument(TContents &contents, TOvp &project, bool pdf, QString *failur
     };
     exporter.OnError = [&](const QString &text) {
         folder.flush(line);
-        contents.Info(tr("Error: ") + text);
+        contents.Info(Texts::tr("Error: ") + text);
         if (failure)
             *failure = text;
     };
     exporter.OnDenied = [&exporter](const QString &file) {
         const QString question = u'"' + QDir::toNativeSeparators(file)
-                                 + tr("\" access denied! It probably has been opened. Please close it and retry.");
+                                 + Texts::tr("\" access denied! It probably has been opened. Please close it and retry.");
         if (!CurrentUserPrompts().askRetry(question))
             exporter.Abort = true;
     };
@@ -86,7 +86,7 @@ bool BuildDocument(TContents &contents, TOvp &project, bool pdf, QString *failur
         return false;
     if (exporter.WrittenFile.isEmpty()) {
         if (failure)
-            *failure = tr("%1 was not written.").arg(QDir::toNativeSeparators(output));
+            *failure = Texts::tr("%1 was not written.").arg(QDir::toNativeSeparators(output));
         return false;
     }
     contents.Info(QStringLiteral("Filename: ") + QDir::toNativeSeparators(exporter.WrittenFile));

@@ -14,10 +14,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::ProjectSettings", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ProjectSettings)
+};
 
 const char *const encodingEntries[] = {
     "Arabic; Windows-1256",
@@ -207,7 +207,7 @@ QStringList PageCharsetEntries()
     QStringList entries = EditorEncodingEntries();
     entries.removeAll(QString::fromLatin1(unicodeEntry));
     // The pages keep the charset they declare.
-    entries << tr("保持原始;");
+    entries << Texts::tr("保持原始;");
     return entries;
 }
 
@@ -222,20 +222,20 @@ int CharsetEntryIndex(const QStringList &entries, const QString &charset)
 
 QStringList PaperCaptions()
 {
-    return {tr("信件"), tr("小报"), tr("法律"), QStringLiteral("A3"), QStringLiteral("A4"),
-            QStringLiteral("B5"), tr("自定义大小...")};
+    return {Texts::tr("信件"), Texts::tr("小报"), Texts::tr("法律"), QStringLiteral("A3"), QStringLiteral("A4"),
+            QStringLiteral("B5"), Texts::tr("自定义大小...")};
 }
 
 QStringList WebHelpLanguageCaptions()
 {
-    return {tr("相同用户浏览器"), tr("英语"), tr("荷兰语"), tr("法语"),
-            tr("德语"), tr("意大利语"), tr("西班牙语"), tr("葡萄牙语"),
-            tr("日语"), tr("韩语"), tr("中文(繁体)"), tr("中文(简体)")};
+    return {Texts::tr("相同用户浏览器"), Texts::tr("英语"), Texts::tr("荷兰语"), Texts::tr("法语"),
+            Texts::tr("德语"), Texts::tr("意大利语"), Texts::tr("西班牙语"), Texts::tr("葡萄牙语"),
+            Texts::tr("日语"), Texts::tr("韩语"), Texts::tr("中文(繁体)"), Texts::tr("中文(简体)")};
 }
 
 QStringList WebBackgroundCaptions()
 {
-    QStringList captions{tr("无图像")};
+    QStringList captions{Texts::tr("无图像")};
     for (int i = 1; i <= 9; ++i)
         captions << QStringLiteral("back%1.jpg").arg(i);
     return captions;
@@ -303,24 +303,24 @@ std::optional<ProjectSettingsProblem> CheckProjectSettings(const ProjectSettings
     const QString root = rootFolderOf(form, project);
     if (root.isEmpty())
         return ProjectSettingsProblem{GeneralPage, QStringLiteral("edtRootDir"),
-                                      tr("Please specify folder name!")};
+                                      Texts::tr("Please specify folder name!")};
     if (!QFileInfo(root).isDir())
         return ProjectSettingsProblem{GeneralPage, QStringLiteral("edtRootDir"),
-                                      tr("%1 doesn't exist!").arg(QDir::toNativeSeparators(root))};
+                                      Texts::tr("%1 doesn't exist!").arg(QDir::toNativeSeparators(root))};
     const QString rootDir = withTrailingSeparator(root);
     const QString custom = form.CustomTemplate.trimmed();
     if (!form.DefaultTemplate && custom.isEmpty())
         return ProjectSettingsProblem{GeneralPage, QStringLiteral("edtCustomTemplate"),
-                                      tr("Please choose an HTML file as the template!")};
+                                      Texts::tr("Please choose an HTML file as the template!")};
     if (!form.DefaultTemplate && !QFileInfo(ExpandProjectPath(rootDir, custom)).isFile())
         return ProjectSettingsProblem{GeneralPage, QStringLiteral("edtCustomTemplate"),
-                                      tr("%1 doesn't exist!").arg(ExpandProjectPath(rootDir, custom))};
+                                      Texts::tr("%1 doesn't exist!").arg(ExpandProjectPath(rootDir, custom))};
     const auto outside = [&](const QString &templateUrl) {
         const QString url = templateUrl.trimmed();
         return !url.isEmpty() && !insideFolder(ExpandProjectPath(rootDir, url), rootDir);
     };
     const auto outsideMessage = [&](const QString &templateUrl) {
-        return tr("The template \"%1\" is outside the project folder \"%2\"! "
+        return Texts::tr("The template \"%1\" is outside the project folder \"%2\"! "
                   "Please choose a template of the project.")
             .arg(templateUrl.trimmed(), QDir::toNativeSeparators(root));
     };
@@ -330,7 +330,7 @@ std::optional<ProjectSettingsProblem> CheckProjectSettings(const ProjectSettings
     if (form.Language < 0 || form.Language >= Languages().GetCount())
         return ProjectSettingsProblem{
             HtmlHelpPage, QStringLiteral("cbLanguage"),
-            tr("The language \"%1\" has no code page! Please choose a language from the list.")
+            Texts::tr("The language \"%1\" has no code page! Please choose a language from the list.")
                 .arg(project.Language)};
     if (!form.WebHelpTemplateSame && outside(form.WebHelpTemplate))
         return ProjectSettingsProblem{WebHelpPage, QStringLiteral("edtWebHelpTemplate"),

@@ -19,10 +19,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::TextFiles", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::TextFiles)
+};
 
 QString displayName(const QString &fileName)
 {
@@ -88,7 +88,7 @@ QString decodeFileBytes(const QByteArray &bytes, const QString &codePageText, QS
     const int codePage = codePageForUnmarkedBytes(bytes, codePageText, &valid);
     if (!valid) {
         if (error)
-            *error = tr("'%1' is not a valid code page.").arg(codePageText);
+            *error = Texts::tr("'%1' is not a valid code page.").arg(codePageText);
         return QString();
     }
     return DecodeCodePage(bytes, codePage);
@@ -103,16 +103,16 @@ TextFileContent readFile(const QString &fileName, const QString &codePageText)
     if (!opened || QFileInfo(file).isDir()) {
         const QFileInfo info(fileName);
         if (!info.exists())
-            content.error = displayName(fileName) + tr(" doesn't exist!");
+            content.error = displayName(fileName) + Texts::tr(" doesn't exist!");
         else
-            content.error = tr("Cannot read %1: %2")
+            content.error = Texts::tr("Cannot read %1: %2")
                                 .arg(displayName(fileName),
-                                     info.isDir() ? tr("it is a folder") : file.errorString());
+                                     info.isDir() ? Texts::tr("it is a folder") : file.errorString());
         return content;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        content.error = tr("Cannot read %1: %2").arg(displayName(fileName), file.errorString());
+        content.error = Texts::tr("Cannot read %1: %2").arg(displayName(fileName), file.errorString());
         return content;
     }
     content.text = decodeFileBytes(bytes, codePageText, &content.error);
@@ -213,7 +213,7 @@ FileResult SaveTextFile(const QString &text, const QString &fileName, int encodi
     const QByteArray bytes = EncodeText(text, encoding);
     const auto failure = [&fileName](const QFileDevice &file) {
         return FileResult::failure(
-            tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
+            Texts::tr("Cannot save %1: %2").arg(displayName(fileName), file.errorString()));
     };
     if (mode == WriteMode::Scratch) {
         QFile file(fileName);

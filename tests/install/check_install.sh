@@ -16,7 +16,7 @@ root="$work/stage/opt/orivel"
 
 for path in bin/orivel lib/orivel/orivel lib/orivel/options.ini lib/orivel/new.htm lib/orivel/newtemp.htm \
             lib/orivel/singleb.htm lib/orivel/singlehtml.htm lib/orivel/templates lib/orivel/webhelp/index.htm \
-            lib/orivel/sample/sample.ovp lib/orivel/dicts share/applications/orivel.desktop \
+            lib/orivel/sample/sample.ovp lib/orivel/dicts lib/orivel/translations/orivel_en.qm share/applications/orivel.desktop \
             share/mime/packages/orivel.xml share/man/man1/orivel.1; do
   [[ -e "$root/$path" ]] || fail "$path is not installed"
 done

@@ -31,6 +31,10 @@ OrivelRun runOrivel(const QStringList &arguments, const QString &folder = QStrin
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The program speaks the locale's language; the Chinese texts are the
+    // ones checked here unless the caller asks for another locale.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
     environment.insert(extra);
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
@@ -84,6 +88,21 @@ TEST(CommandLine, SpellingCheckRunsHeadlessAndNamesAMissingDictionary)
     qunsetenv("XDG_DATA_DIRS");
     EXPECT_EQ(check.exitCode, 1) << check.err.toStdString();
     EXPECT_TRUE(check.out.startsWith(u8s("welcome.htm:11: Orivel"))) << check.out.toStdString();
+}
+
+// An English locale gets the English texts; the outputs stay the same.
+TEST(CommandLine, AnEnglishLocaleGetsEnglishMessages)
+{
+    QTemporaryDir dir;
+    copySample(dir);
+    QProcessEnvironment english;
+    english.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    const OrivelRun run = runOrivel({QStringLiteral("sample/sample.ovp"), QStringLiteral("/s")}, dir.path(),
+                                    QString(), english);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u8s("Reading the table of contents..."))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(u8s("正在读取 TOC...")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sample_output/SingleHTML/sample.htm"))));
 }
 
 TEST(CommandLine, SampleBuildsItsChmWithEveryTopicAndPicture)

@@ -21,10 +21,10 @@ const QString CountKey = QStringLiteral("Count");
 const QString FontKey = QStringLiteral("字体");
 const QString EditorKey = QStringLiteral("Editor");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::EnvironmentOptions", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::EnvironmentOptions)
+};
 
 // A list of numbered keys under its count. A count that cannot be right
 // gives the entries that are there, from 0 on until the first gap.
@@ -39,7 +39,7 @@ QStringList readList(const IniDocument &ini, const QString &section, const QStri
         && count <= MaxOptionListCount;
     if (!countOk) {
         if (problems)
-            problems->append(tr("[%1] %2=%3 is not a count; the entries found are kept.")
+            problems->append(Texts::tr("[%1] %2=%3 is not a count; the entries found are kept.")
                                  .arg(section, CountKey, countText));
         for (int i = 0; i < MaxOptionListCount; ++i) {
             const QString value = ini.readString(section, prefix + QString::number(i), QStringLiteral("\n"));
@@ -55,7 +55,7 @@ QStringList readList(const IniDocument &ini, const QString &section, const QStri
         if (!value.isEmpty())
             list << value;
         else if (problems)
-            problems->append(tr("[%1] %2%3 is missing.").arg(section, prefix).arg(i));
+            problems->append(Texts::tr("[%1] %2%3 is missing.").arg(section, prefix).arg(i));
     }
     return list;
 }
@@ -82,7 +82,7 @@ EnvironmentOptions ParseEnvironmentOptions(const QString &text, QStringList *pro
     if (font.isEmpty() || IsFontText(font))
         options.SourceFont = font;
     else if (problems)
-        problems->append(tr("[General] SourceFont=%1 is no font text.").arg(font));
+        problems->append(Texts::tr("[General] SourceFont=%1 is no font text.").arg(font));
 
     const QString preview = ini.readString(General, QStringLiteral("PreviewWithTemplate"));
     int flag = 1;
@@ -91,7 +91,13 @@ EnvironmentOptions ParseEnvironmentOptions(const QString &text, QStringList *pro
     else if (IniDocument::parseInteger(preview.trimmed(), &flag))
         options.PreviewWithTemplate = flag != 0;
     else if (problems)
-        problems->append(tr("[General] PreviewWithTemplate=%1 is no flag.").arg(preview));
+        problems->append(Texts::tr("[General] PreviewWithTemplate=%1 is no flag.").arg(preview));
+
+    const QString language = ini.readString(General, QStringLiteral("Language")).trimmed();
+    if (language == LanguageSystem || language == LanguageChinese || language == LanguageEnglish)
+        options.Language = language;
+    else if (!language.isEmpty() && problems)
+        problems->append(Texts::tr("[General] Language=%1 is no interface language.").arg(language));
 
     options.FontList = readList(ini, FontListSection, FontKey, problems);
     options.ExternalEditor = readList(ini, EditorSection, EditorKey, problems);
@@ -105,6 +111,7 @@ QString EnvironmentOptionsText(const EnvironmentOptions &options)
     writer.section(General);
     writer.value(QStringLiteral("SourceFont"), options.SourceFont);
     writer.value(QStringLiteral("PreviewWithTemplate"), options.PreviewWithTemplate);
+    writer.value(QStringLiteral("Language"), options.Language);
     writer.blankLine();
     writer.section(FontListSection);
     writeList(writer, FontKey, options.FontList);

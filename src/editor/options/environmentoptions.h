@@ -7,10 +7,15 @@
 
 namespace Orivel {
 
+// The values of the interface-language key, as the options file keeps them.
+inline const QString LanguageSystem = QStringLiteral("system");
+inline const QString LanguageChinese = QStringLiteral("中文");
+inline const QString LanguageEnglish = QStringLiteral("English");
+
 // The user's own options, kept in one file per user whatever project is
 // open: the source tab's font, whether the preview merges the page into its
 // template, the fonts the editor's font box offers, and the external
-// editors a page can be opened with.
+// editors a page can be opened with, and the interface language.
 struct EnvironmentOptions
 {
     QString SourceFont;             // font text: name, size, colour, style letters
@@ -18,6 +23,7 @@ struct EnvironmentOptions
     QStringList FontList;
     QStringList ExternalEditor;     // program paths or command lines
     QString DefaultExtend;          // one of ExternalEditor, or none
+    QString Language = LanguageSystem; // LanguageSystem, LanguageChinese or LanguageEnglish
 
     bool operator==(const EnvironmentOptions &) const = default;
 };

@@ -23,10 +23,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::SingleHtmlBuild", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::SingleHtmlBuild)
+};
 
 // Tags of the shipped single-file pages, replaced without regard to letter case.
 constexpr QLatin1StringView AllContentTag("($ALLCONTENT$)");
@@ -130,13 +130,13 @@ QString SingleHtmlOutputFolder(const TOvp &project, QString *reason)
 {
     const QString given = project.SingleHtmlOutputFolder.trimmed();
     if (given.isEmpty()) {
-        *reason = tr("Please specify Output folder!");
+        *reason = Texts::tr("Please specify Output folder!");
         return QString();
     }
     const QString folder = WithTrailingSlash(ExpandProjectPath(project.RootDir, given));
     if (IsSameOrAncestorFolder(folder, project.RootDir)
         || QDir::cleanPath(folder) == QDir::cleanPath(QDir::homePath())) {
-        *reason = tr("The single HTML output folder %1 is the project folder, holds it or is your "
+        *reason = Texts::tr("The single HTML output folder %1 is the project folder, holds it or is your "
                      "home folder; it would be emptied. Choose another folder.")
                       .arg(QDir::toNativeSeparators(folder));
         return QString();
@@ -166,7 +166,7 @@ void OutputPagesSingleHTML(TContents &contents, const QString &outputFolder)
         // A file outside the project has no place under the output folder
         // and is never written over.
         if (!file.startsWith(root) || !IsInsideFolder(target, out)) {
-            contents.Info(tr("Skipped %1: it is outside the project folder.")
+            contents.Info(Texts::tr("Skipped %1: it is outside the project folder.")
                               .arg(QDir::toNativeSeparators(file)));
             continue;
         }
@@ -230,7 +230,7 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     };
 
     if (contents.ContentsItems.empty()) {
-        const QString reason = tr("Cannot create single html! Because there is no any item in "
+        const QString reason = Texts::tr("Cannot create single html! Because there is no any item in "
                                   "Table of Contents.");
         CurrentUserPrompts().showError(reason);
         if (failure)
@@ -246,9 +246,9 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     const QString fileName = project.SingleHtmlFilename.trimmed();
     const QString target = out + fileName;
     if (fileName.isEmpty())
-        return fail(tr("Please specify File name!"));
+        return fail(Texts::tr("Please specify File name!"));
     if (!IsInsideFolder(target, out))
-        return fail(tr("The file name %1 leads outside the output folder.").arg(fileName));
+        return fail(Texts::tr("The file name %1 leads outside the output folder.").arg(fileName));
     const QString templateFile = contents.CDir
                                  + (project.SingleHtmlHasToc ? QStringLiteral("singleb.htm")
                                                              : QStringLiteral("singlehtml.htm"));
@@ -257,20 +257,20 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     QString page = LoadTextFile(templateFile);
     // An empty page would write nothing; that is no success either.
     if (page.isEmpty())
-        return fail(tr("The page template %1 is empty.").arg(QDir::toNativeSeparators(templateFile)));
+        return fail(Texts::tr("The page template %1 is empty.").arg(QDir::toNativeSeparators(templateFile)));
 
     contents.Info(QString());
-    contents.Info(tr("Creating SingleHTML file..."));
-    contents.Info(tr("正在准备文件..."));
+    contents.Info(Texts::tr("Creating SingleHTML file..."));
+    contents.Info(Texts::tr("正在准备文件..."));
     contents.PrepareCopyFile();
     PrepareCopyFileForSingleHtml(contents);
 
     DeleteFolderTree(out);
     if (!QDir().mkpath(out))
-        return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(out)));
-    contents.Info(tr("Creating page..."));
+        return fail(Texts::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(out)));
+    contents.Info(Texts::tr("Creating page..."));
     OutputPagesSingleHTML(contents, out);
-    contents.Info(tr("Output files..."));
+    contents.Info(Texts::tr("Output files..."));
 
     // The file is written while it is assembled: the template's text around
     // the content tag, and between them the contents list and the topics
@@ -305,7 +305,7 @@ bool BuildSingleHtml(TContents &contents, TOvp &project, QString *failure)
     }
     const FileResult written = file.finish();
     if (!written.ok())
-        return fail(tr("The single HTML file %1 was not written: %2")
+        return fail(Texts::tr("The single HTML file %1 was not written: %2")
                         .arg(QDir::toNativeSeparators(target), written.error()));
     contents.Info(QString());
     contents.Info(QStringLiteral("Filename: ") + QDir::toNativeSeparators(target));

@@ -29,10 +29,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::WebHelp", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::WebHelp)
+};
 
 using TagValues = std::vector<std::pair<QString, QString>>;
 
@@ -187,7 +187,7 @@ private:
     {
         const QString file = m_source + name;
         if (!QFileInfo(file).isFile()) {
-            m_contents.Info(tr("The Web Help file %1 is missing.").arg(QDir::toNativeSeparators(file)));
+            m_contents.Info(Texts::tr("The Web Help file %1 is missing.").arg(QDir::toNativeSeparators(file)));
             return QString();
         }
         return LoadTextFile(file);
@@ -244,7 +244,7 @@ QString WebHelpOutputFolder(const TOvp &project, QString *reason)
         folder += u'/';
     if (!QDir::isAbsolutePath(folder) || IsSameOrAncestorFolder(folder, project.RootDir)
         || IsSameOrAncestorFolder(folder, QDir::homePath())) {
-        *reason = tr("The Web Help output folder %1 is the project's folder, holds it, is a root "
+        *reason = Texts::tr("The Web Help output folder %1 is the project's folder, holds it, is a root "
                      "folder or holds your home folder; it would be emptied. Choose another folder.")
                       .arg(QDir::toNativeSeparators(folder));
         return QString();
@@ -290,14 +290,14 @@ bool BuildWebHelp(TContents &contents, TOvp &project, QString *failure)
         return fail(QStringLiteral("The template \"%1\" is not exsiting!")
                         .arg(QDir::toNativeSeparators(project.RootDir + templateUrl)));
 
-    contents.Info(tr("正在准备文件..."));
+    contents.Info(Texts::tr("正在准备文件..."));
     contents.PrepareCopyFile();
     PrepareCopyFileForWebHelp(contents);
 
     if (QFileInfo::exists(out))
         DeleteFolderTree(out);
     if (!QDir().mkpath(out))
-        return fail(tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(out)));
+        return fail(Texts::tr("Cannot create the folder %1.").arg(QDir::toNativeSeparators(out)));
 
     contents.Info(QStringLiteral("Copying files..."));
     OutputPagesWebHelp(contents, out);

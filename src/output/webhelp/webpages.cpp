@@ -28,10 +28,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::WebHelp", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::WebHelp)
+};
 
 const QString utf8 = QStringLiteral("UTF-8");
 
@@ -110,7 +110,7 @@ private:
     {
         const QString target = m_topics + relative;
         if (!IsInsideFolder(target, m_topics)) {
-            m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+            m_contents.Info(Texts::tr("Skipped %1: it is outside the project folder.")
                                 .arg(QDir::toNativeSeparators(relative)));
             return QString();
         }
@@ -122,7 +122,7 @@ private:
         for (const QString &file : std::as_const(m_contents.FileListForCopy)) {
             m_contents.Info(QDir::toNativeSeparators(file));
             if (!file.startsWith(m_root)) {
-                m_contents.Info(tr("Skipped %1: it is outside the project folder.")
+                m_contents.Info(Texts::tr("Skipped %1: it is outside the project folder.")
                                     .arg(QDir::toNativeSeparators(file)));
                 continue;
             }

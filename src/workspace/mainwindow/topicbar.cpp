@@ -51,6 +51,9 @@ TopicBar::TopicBar(QWidget *parent)
         m_icon->addItem(QIcon(TreePictureAt(i - 1)), QString::number(i));
     m_title->setObjectName(QStringLiteral("edtTitle"));
     m_url->setObjectName(QStringLiteral("edtUrl"));
+    // The address stays readable beside the link buttons, whose texts are
+    // longer in some languages.
+    m_url->setMinimumWidth(m_url->fontMetrics().averageCharWidth() * 16);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -13,10 +13,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Import", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Import)
+};
 
 const QString importSwitch = QStringLiteral("--import");
 
@@ -37,7 +37,7 @@ ParsedImport parse(const QStringList &arguments)
             parsed.options.ExtractContent = true;
         } else if (argument == QLatin1String("--title") || argument == QLatin1String("--language")) {
             if (i + 1 >= arguments.size()) {
-                parsed.error = tr("%1 needs a value.").arg(argument);
+                parsed.error = Texts::tr("%1 needs a value.").arg(argument);
                 return parsed;
             }
             const QString value = arguments.at(++i);
@@ -48,24 +48,24 @@ ParsedImport parse(const QStringList &arguments)
                 parsed.options.LanguageId = value;
             }
         } else if (argument.startsWith(QLatin1String("--"))) {
-            parsed.error = tr("Unknown option %1.").arg(argument);
+            parsed.error = Texts::tr("Unknown option %1.").arg(argument);
             return parsed;
         } else {
             plain.append(argument);
         }
     }
     if (plain.size() != 2) {
-        parsed.error = tr("--import needs a source (a .chm, a .hhp or a folder of HTML pages) and a "
+        parsed.error = Texts::tr("--import needs a source (a .chm, a .hhp or a folder of HTML pages) and a "
                           "destination folder.");
         return parsed;
     }
     if (titleGiven && parsed.options.Title.trimmed().isEmpty()) {
-        parsed.error = tr("The title is blank.");
+        parsed.error = Texts::tr("The title is blank.");
         return parsed;
     }
     const QString &language = parsed.options.LanguageId;
     if (!language.isEmpty() && Languages().GetIndexById(language) < 0) {
-        parsed.error = tr("%1 is not a language id of the language table (such as 0x0409).").arg(language);
+        parsed.error = Texts::tr("%1 is not a language id of the language table (such as 0x0409).").arg(language);
         return parsed;
     }
     parsed.options.SourceFile = QFileInfo(plain.at(0)).absoluteFilePath();
@@ -80,7 +80,7 @@ ParsedImport parse(const QStringList &arguments)
     else if (!QFileInfo::exists(source))
         parsed.error = QDir::toNativeSeparators(source) + QStringLiteral(" doesn't exist!");
     else
-        parsed.error = tr("%1 is neither a .chm, a .hhp nor a folder.").arg(QDir::toNativeSeparators(source));
+        parsed.error = Texts::tr("%1 is neither a .chm, a .hhp nor a folder.").arg(QDir::toNativeSeparators(source));
     return parsed;
 }
 

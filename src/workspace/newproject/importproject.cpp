@@ -16,10 +16,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Import", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Import)
+};
 
 QString shown(const QString &path)
 {
@@ -51,12 +51,12 @@ bool isInside(const QString &folder, const QString &other)
 bool mayWrite(const QString &projectFile, const OverwriteQuestion &overwrite)
 {
     return !QFileInfo::exists(projectFile)
-           || (overwrite && overwrite(QStringLiteral("项目文件已存在,是否覆盖它?")));
+           || (overwrite && overwrite(Texts::tr("项目文件已存在,是否覆盖它?")));
 }
 
 FileResult declined(const QString &projectFile)
 {
-    return FileResult::failure(tr("%1 exists already and was not replaced.").arg(shown(projectFile)));
+    return FileResult::failure(Texts::tr("%1 exists already and was not replaced.").arg(shown(projectFile)));
 }
 
 // Copies a source folder's files into folder (made when missing), unless the
@@ -64,14 +64,14 @@ FileResult declined(const QString &projectFile)
 FileResult copyInto(const QString &source, const QString &folder)
 {
     if (!QDir().mkpath(folder))
-        return FileResult::failure(tr("Cannot create %1").arg(shown(folder)));
+        return FileResult::failure(Texts::tr("Cannot create %1").arg(shown(folder)));
     if (sameFolder(source, folder))
         return FileResult::success();
     if (isInside(folder, source))
         return FileResult::failure(
-            tr("%1 lies inside %2; choose a folder outside it.").arg(shown(folder), shown(source)));
+            Texts::tr("%1 lies inside %2; choose a folder outside it.").arg(shown(folder), shown(source)));
     if (!CopyFolderTree(source + QStringLiteral("/*.*"), folder))
-        return FileResult::failure(tr("Cannot copy %1 into %2").arg(shown(source), shown(folder)));
+        return FileResult::failure(Texts::tr("Cannot copy %1 into %2").arg(shown(source), shown(folder)));
     return FileResult::success();
 }
 
@@ -114,11 +114,11 @@ FileResult importCompiledFile(TOvp &ovp, const NewProjectOptions &options, const
         return FileResult::failure(shown(source) + QStringLiteral(" doesn't exist!"));
     const QString folder = expandedFolder(options.Folder);
     if (folder.isEmpty())
-        return FileResult::failure(tr("No folder was given for the project."));
+        return FileResult::failure(Texts::tr("No folder was given for the project."));
 
     Tchm2ovp converter;
     if (!converter.LoadFromCHM(source))
-        return FileResult::failure(tr("%1 cannot be read as a compiled help file.").arg(shown(source)));
+        return FileResult::failure(Texts::tr("%1 cannot be read as a compiled help file.").arg(shown(source)));
     if (!options.Title.trimmed().isEmpty())
         converter.Title = options.Title.trimmed();
     if (converter.Title.isEmpty())
@@ -141,8 +141,8 @@ FileResult importCompiledFile(TOvp &ovp, const NewProjectOptions &options, const
         converter.Execute2();
     if (const int leftOut = converter.UnplacedIndexEntryCount(); leftOut > 0 && progress) {
         progress(options.ExtractContent
-                     ? tr("Index entries left out because their pages did not become topics: %1.").arg(leftOut)
-                     : tr("Index entries left out because their pages are not in the contents: %1. "
+                     ? Texts::tr("Index entries left out because their pages did not become topics: %1.").arg(leftOut)
+                     : Texts::tr("Index entries left out because their pages are not in the contents: %1. "
                           "Importing with --extract (\"Extract the content\") keeps them.")
                            .arg(leftOut),
                  100);
@@ -207,7 +207,7 @@ FileResult ImportHelpSystem(TOvp &ovp, const NewProjectOptions &options, const Q
         return importCompiledFile(ovp, options, programFolder, progress, overwrite);
     if (options.Kind == 3)
         return importHelpProject(ovp, options, progress, overwrite);
-    return FileResult::failure(tr("Only compiled help files and help projects are imported this way."));
+    return FileResult::failure(Texts::tr("Only compiled help files and help projects are imported this way."));
 }
 
 FileResult ImportHtmlFolder(TOvp &ovp, const NewProjectOptions &options, const QString &programFolder,
@@ -218,7 +218,7 @@ FileResult ImportHtmlFolder(TOvp &ovp, const NewProjectOptions &options, const Q
         return FileResult::failure(shown(source) + QStringLiteral(" doesn't exist!"));
     const QString folder = expandedFolder(options.Folder);
     if (folder.isEmpty())
-        return FileResult::failure(tr("No folder was given for the project."));
+        return FileResult::failure(Texts::tr("No folder was given for the project."));
     NewProjectOptions pages = options;
     pages.Kind = 1;
     if (pages.Title.trimmed().isEmpty())
@@ -233,7 +233,7 @@ FileResult ImportHtmlFolder(TOvp &ovp, const NewProjectOptions &options, const Q
     pages.Folder = folder;
     ovp.Clear();
     if (!NewProject(ovp, pages, programFolder))
-        return FileResult::failure(tr("Cannot create %1").arg(shown(folder)));
+        return FileResult::failure(Texts::tr("Cannot create %1").arg(shown(folder)));
     return ovp.SaveToIni(projectFile);
 }
 

@@ -15,10 +15,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::PageSave", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::PageSave)
+};
 
 } // namespace
 
@@ -26,10 +26,10 @@ QString MissingTemplateTags(const QString &text)
 {
     QString lines;
     if (!text.contains(TemplateTitleTag, Qt::CaseInsensitive))
-        lines += tr("Cannot find tag \"($title$)\" in the template source code! (Body only)")
+        lines += Texts::tr("Cannot find tag \"($title$)\" in the template source code! (Body only)")
             + QStringLiteral("\r\n");
     if (!text.contains(TemplateContentTag, Qt::CaseInsensitive))
-        lines += tr("Cannot find tag \"($content$)\" in the template source code! (Body only)")
+        lines += Texts::tr("Cannot find tag \"($content$)\" in the template source code! (Body only)")
             + QStringLiteral("\r\n");
     return lines;
 }
@@ -37,12 +37,12 @@ QString MissingTemplateTags(const QString &text)
 QString TemplateSaveQuestion(const QString &missingTags, bool fromEditor)
 {
     const QString likely = fromEditor
-        ? tr("These will likely make the template unable to work. You should keep the tags whole "
+        ? Texts::tr("These will likely make the template unable to work. You should keep the tags whole "
              "in source code, not only look like whole in editor. When you format a tag, you "
              "should select the whole tag not a part of it!")
-        : tr("These will likely make the template unable to work.");
+        : Texts::tr("These will likely make the template unable to work.");
     return missingTags + QStringLiteral("\r\n") + likely + QStringLiteral("\r\n\r\n")
-        + tr("Would you like to save the template?");
+        + Texts::tr("Would you like to save the template?");
 }
 
 QString PreparePageForSave(const QString &html, const QString &title, const QString &encoding)

@@ -16,10 +16,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::TopicPage", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::TopicPage)
+};
 
 } // namespace
 
@@ -74,7 +74,7 @@ bool TopicPage::ConfirmLeave()
     if (!m_node || !IsPageDirty())
         return true;
     const auto answer = Questions.AskYesNoCancel
-        ? Questions.AskYesNoCancel(tr("The topic \"%1\" has been changed, save it?").arg(m_node->caption))
+        ? Questions.AskYesNoCancel(Texts::tr("The topic \"%1\" has been changed, save it?").arg(m_node->caption))
         : PageQuestions::Answer::Cancel;
     switch (answer) {
     case PageQuestions::Answer::Yes:
@@ -134,9 +134,9 @@ void TopicPage::loadPageFile()
     setEditorEnabled(true);
     const QFileInfo file(CurrentURL);
     if (IsFileLocked(CurrentURL))
-        m_views.ShowInformation(tr("This file is locked by another program!"));
+        m_views.ShowInformation(Texts::tr("This file is locked by another program!"));
     else if (!file.isWritable())
-        m_views.ShowInformation(tr("Read-only file!"));
+        m_views.ShowInformation(Texts::tr("Read-only file!"));
     const QDateTime modified = file.lastModified();
     CurrentModifiedTime = modified.isValid() ? modified : NoTime();
     IsDirty = false;
@@ -337,7 +337,7 @@ bool TopicPage::CheckChangedOnDisk()
     if (!modified.isValid() || modified == CurrentModifiedTime || modified == m_declinedTime)
         return false;
     const bool reload = Questions.AskYesNo
-        && Questions.AskYesNo(tr("This file has been modified outside of this application. "
+        && Questions.AskYesNo(Texts::tr("This file has been modified outside of this application. "
                                  "Do you want to reload it?"));
     if (!reload) {
         m_declinedTime = modified;

@@ -32,10 +32,10 @@ QString engineMissing()
     return QFileInfo(process).isExecutable() ? QString() : process;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::Startup", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::Startup)
+};
 
 // The header, a blank line and one line for each program.
 QString listMessage(const QString &header, const QStringList &lines)
@@ -62,21 +62,21 @@ QStringList MissingComponents()
 
 QString MissingComponentsMessage(const QStringList &missing)
 {
-    return listMessage(tr("You have to reinstall Orivel! These files are lost:"), missing);
+    return listMessage(Texts::tr("You have to reinstall Orivel! These files are lost:"), missing);
 }
 
 QStringList MissingOptionalComponents()
 {
     QStringList missing;
     if (!IsWordInstalled())
-        missing.append(tr("soffice (LibreOffice, for the PDF and .doc builds): "
+        missing.append(Texts::tr("soffice (LibreOffice, for the PDF and .doc builds): "
                           "install it with: sudo apt install libreoffice-writer-nogui"));
     return missing;
 }
 
 QString MissingOptionalComponentsMessage(const QStringList &missing)
 {
-    return listMessage(tr("Orivel works without these programs, but some builds need them:"), missing);
+    return listMessage(Texts::tr("Orivel works without these programs, but some builds need them:"), missing);
 }
 
 } // namespace Orivel

@@ -43,6 +43,7 @@ TfrmOptions::TfrmOptions(const EnvironmentOptions &options, QWidget *parent)
 
     ui->edtSourceFont->setText(options.SourceFont);
     ui->cbPreviewWithTemplate->setChecked(options.PreviewWithTemplate);
+    ui->cbLanguage->setCurrentIndex(std::max(0, int(languages().indexOf(options.Language))));
     connect(ui->btnChangeFont, &QPushButton::clicked, this, [this] {
         const QString chosen = ChooseFont(ui->edtSourceFont->text());
         if (!chosen.isNull())
@@ -93,6 +94,7 @@ EnvironmentOptions TfrmOptions::Options() const
     options.FontList = items(ui->lbFonts);
     options.ExternalEditor = m_editors;
     options.DefaultExtend = DefaultExtend;
+    options.Language = languages().value(ui->cbLanguage->currentIndex(), LanguageSystem);
     return options;
 }
 
@@ -107,6 +109,12 @@ void TfrmOptions::SetSystemFonts(const QStringList &fonts)
     }
     available.sort(Qt::CaseInsensitive);
     fillFontLists(available, 0, chosen, {});
+}
+
+// The stored language values in the order of the language box's entries.
+QStringList TfrmOptions::languages()
+{
+    return {LanguageSystem, LanguageChinese, LanguageEnglish};
 }
 
 QStringList TfrmOptions::items(const QListWidget *list) const

@@ -17,7 +17,8 @@ class TfrmOptions;
 namespace Orivel {
 
 // "环境选项": the source font, the preview with template, the editor's font
-// list and the external editors. It edits a copy; the caller takes Options()
+// list, the external editors and the interface language (taken at the next
+// start). It edits a copy; the caller takes Options()
 // after "确定" and writes the file.
 class TfrmOptions : public QDialog
 {
@@ -57,6 +58,7 @@ public:
 private:
     void fillFontLists(const QStringList &available, int availableRow, const QStringList &chosen,
                        const QList<int> &chosenRows);
+    static QStringList languages();
     QStringList items(const QListWidget *list) const;
     QList<int> selectedRows(const QListWidget *list) const;
     void fillEditors(int row);

@@ -94,16 +94,24 @@
 <context>
     <name>Orivel::CheckCommand</name>
     <message>
-        <source>Unknown argument &quot;%1&quot;. Usage: orivel --check PROJECT.ovp [--format text|json]</source>
-        <translation>Unknown argument &quot;%1&quot;. Usage: orivel --check PROJECT.ovp [--format text|json]</translation>
-    </message>
-    <message>
-        <source>Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json]</source>
-        <translation>Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json]</translation>
-    </message>
-    <message>
         <source>Unknown format &quot;%1&quot;; use text or json.</source>
         <translation>Unknown format &quot;%1&quot;; use text or json.</translation>
+    </message>
+    <message>
+        <source>The dictionary does not know &quot;%1&quot;.</source>
+        <translation>The dictionary does not know &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>perhaps %1</source>
+        <translation>perhaps %1</translation>
+    </message>
+    <message>
+        <source>Unknown argument &quot;%1&quot;. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]</source>
+        <translation>Unknown argument &quot;%1&quot;. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]</translation>
+    </message>
+    <message>
+        <source>Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]</source>
+        <translation>Give the project file to check. Usage: orivel --check PROJECT.ovp [--format text|json] [--spelling]</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,25 @@
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::CustomDictionary</name>
+    <message>
+        <source>The shared custom dictionary %1 cannot be written; added words go to %2.</source>
+        <translation>The shared custom dictionary %1 cannot be written; added words go to %2.</translation>
+    </message>
+    <message>
+        <source>The custom dictionary %1 cannot be read: %2</source>
+        <translation>The custom dictionary %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the custom dictionary cannot be made.</source>
+        <translation>The folder %1 of the custom dictionary cannot be made.</translation>
+    </message>
+    <message>
+        <source>The custom dictionary %1 cannot be written: %2</source>
+        <translation>The custom dictionary %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -460,6 +487,14 @@
 <context>
     <name>Orivel::Main</name>
     <message>
+        <source>The switch &quot;%1&quot; selects no output to build; nothing was built.</source>
+        <translation>The switch &quot;%1&quot; selects no output to build; nothing was built.</translation>
+    </message>
+    <message>
+        <source>No display is available for the main window; give a build switch.</source>
+        <translation>No display is available for the main window; give a build switch.</translation>
+    </message>
+    <message>
         <source>Usage:
   orivel PROJECT.ovp /SWITCH   build the project&apos;s outputs, then exit (in the main
                                window when a display exists, else without one)
@@ -469,11 +504,18 @@
                                make a project in DEST_FOLDER from SOURCE (a .chm, a .hhp
                                or a folder of HTML pages) and print its path;
                                --extract distils a .chm&apos;s pages to their content
-  orivel --check PROJECT.ovp [--format text|json]
+  orivel --check PROJECT.ovp [--format text|json] [--spelling]
                                check the project for broken links, missing pages and
                                pictures, unreached pages and other slips; one line per
                                finding (file:line: severity: message); exit status 1
-                               when an error was found
+                               when an error was found; --spelling adds the unknown
+                               words of every topic page as warnings
+  orivel --check-spelling PROJECT.ovp [--dictionary ID]
+                               check the spelling of every topic page with the
+                               project&apos;s dictionary (or ID, such as en_GB) and the
+                               custom dictionary; prints &quot;page:line: word: suggestions&quot;
+                               for each unknown word; exit status 0 none, 1 unknown
+                               words, 2 wrong arguments or a missing dictionary
   orivel --help                show this text
   orivel --version             show the version
 
@@ -494,11 +536,18 @@ Example: orivel sample/sample.ovp /hws
                                make a project in DEST_FOLDER from SOURCE (a .chm, a .hhp
                                or a folder of HTML pages) and print its path;
                                --extract distils a .chm&apos;s pages to their content
-  orivel --check PROJECT.ovp [--format text|json]
+  orivel --check PROJECT.ovp [--format text|json] [--spelling]
                                check the project for broken links, missing pages and
                                pictures, unreached pages and other slips; one line per
                                finding (file:line: severity: message); exit status 1
-                               when an error was found
+                               when an error was found; --spelling adds the unknown
+                               words of every topic page as warnings
+  orivel --check-spelling PROJECT.ovp [--dictionary ID]
+                               check the spelling of every topic page with the
+                               project&apos;s dictionary (or ID, such as en_GB) and the
+                               custom dictionary; prints &quot;page:line: word: suggestions&quot;
+                               for each unknown word; exit status 0 none, 1 unknown
+                               words, 2 wrong arguments or a missing dictionary
   orivel --help                show this text
   orivel --version             show the version
 
@@ -510,14 +559,6 @@ SWITCH is &quot;/&quot; followed by the letters of the outputs to build, in eith
   s  single HTML file
 Example: orivel sample/sample.ovp /hws
 </translation>
-    </message>
-    <message>
-        <source>The switch &quot;%1&quot; selects no output to build; nothing was built.</source>
-        <translation>The switch &quot;%1&quot; selects no output to build; nothing was built.</translation>
-    </message>
-    <message>
-        <source>No display is available for the main window; give a build switch.</source>
-        <translation>No display is available for the main window; give a build switch.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +827,10 @@ Example: orivel sample/sample.ovp /hws
         <source>检查项目...</source>
         <translation>Check Project...</translation>
     </message>
+    <message>
+        <source>拼写</source>
+        <translation>Spelling</translation>
+    </message>
 </context>
 <context>
     <name>Orivel::ProjectSettings</name>
@@ -944,8 +989,72 @@ Example: orivel sample/sample.ovp /hws
         <translation>Output files...</translation>
     </message>
     <message>
-        <source>The single HTML file %1 was not written.</source>
-        <translation>The single HTML file %1 was not written.</translation>
+        <source>The single HTML file %1 was not written: %2</source>
+        <translation>The single HTML file %1 was not written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::SpellCheckCommand</name>
+    <message>
+        <source>--dictionary needs a dictionary id such as en_US.</source>
+        <translation>--dictionary needs a dictionary id such as en_US.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>--check-spelling needs one project file (PROJECT.ovp).</source>
+        <translation>--check-spelling needs one project file (PROJECT.ovp).</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::SpellChecker</name>
+    <message>
+        <source>The dictionary &quot;%1&quot; is not installed (looked for in %2).</source>
+        <translation>The dictionary &quot;%1&quot; is not installed (looked for in %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::SpellCommands</name>
+    <message>
+        <source>拼写检查</source>
+        <translation>Spelling</translation>
+    </message>
+    <message>
+        <source>检查文档</source>
+        <translation>Check Document</translation>
+    </message>
+    <message>
+        <source>检查选择</source>
+        <translation>Check Selection</translation>
+    </message>
+    <message>
+        <source>从光标检查</source>
+        <translation>Check from Cursor</translation>
+    </message>
+    <message>
+        <source>选项...</source>
+        <translation>Options...</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::SpellEngine</name>
+    <message>
+        <source>The dictionary file %1 doesn&apos;t exist!</source>
+        <translation>The dictionary file %1 doesn&apos;t exist!</translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 cannot be read.</source>
+        <translation>The dictionary file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The dictionary file %1 is damaged: it does not begin with its number of words.</source>
+        <translation>The dictionary file %1 is damaged: it does not begin with its number of words.</translation>
+    </message>
+    <message>
+        <source>The dictionary %1 is written in the character set &quot;%2&quot;, which is not known.</source>
+        <translation>The dictionary %1 is written in the character set &quot;%2&quot;, which is not known.</translation>
     </message>
 </context>
 <context>
@@ -1771,10 +1880,6 @@ Do you want to save the changes?</translation>
         <translation>The project folder could not be created.</translation>
     </message>
     <message>
-        <source>Spell checking is not available yet.</source>
-        <translation>Spell checking is not available yet.</translation>
-    </message>
-    <message>
         <source>设置为默认主题</source>
         <translation>Set as Default Topic</translation>
     </message>
@@ -1880,6 +1985,25 @@ Do you want to save the changes?</translation>
     <message>
         <source>HTML file (*.html, *.htm) (*.html *.htm)</source>
         <translation>HTML file (*.html, *.htm) (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::TfrmSpellChecker</name>
+    <message>
+        <source>No dictionary is chosen.</source>
+        <translation>No dictionary is chosen.</translation>
+    </message>
+    <message>
+        <source>The spelling check works on text: select text, not a picture or a table.</source>
+        <translation>The spelling check works on text: select text, not a picture or a table.</translation>
+    </message>
+    <message>
+        <source>The page in the editor cannot be checked.</source>
+        <translation>The page in the editor cannot be checked.</translation>
+    </message>
+    <message>
+        <source>The spelling check is complete!</source>
+        <translation>The spelling check is complete!</translation>
     </message>
 </context>
 <context>
@@ -3613,6 +3737,68 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     <message>
         <source>用 TOC（仅适用于网络使用）</source>
         <translation>With contents (for web use only)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSpellChecker</name>
+    <message>
+        <source>拼写检查</source>
+        <translation>Spelling</translation>
+    </message>
+    <message>
+        <source>未找到:</source>
+        <translation>Not found:</translation>
+    </message>
+    <message>
+        <source>替换为:</source>
+        <translation>Change to:</translation>
+    </message>
+    <message>
+        <source>建议:</source>
+        <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>添加到字典</source>
+        <translation>Add to Dictionary</translation>
+    </message>
+    <message>
+        <source>更改所有</source>
+        <translation>Change All</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSpellingOptions</name>
+    <message>
+        <source>拼写检查选项</source>
+        <translation>Spelling Options</translation>
+    </message>
+    <message>
+        <source>词典语言:</source>
+        <translation>Dictionary language:</translation>
+    </message>
+    <message>
+        <source>自定义词典...</source>
+        <translation>Custom Dictionary...</translation>
     </message>
     <message>
         <source>确定</source>

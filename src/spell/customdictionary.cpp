@@ -16,10 +16,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::CustomDictionary", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::CustomDictionary)
+};
 
 const QString subfolder = QStringLiteral("Quenrid/Orivel");
 const QString fileName = QStringLiteral("custom.dic");
@@ -73,7 +73,7 @@ CustomDictionaryPlace FindCustomDictionaryPlace()
         place.WriteFile = shared;
     } else {
         place.WriteFile = own;
-        place.Note = tr("The shared custom dictionary %1 cannot be written; added words go to %2.")
+        place.Note = Texts::tr("The shared custom dictionary %1 cannot be written; added words go to %2.")
                          .arg(QDir::toNativeSeparators(shared), QDir::toNativeSeparators(own));
     }
     return place;
@@ -119,7 +119,7 @@ FileResult CustomDictionary::Load(const QStringList &files)
             continue;
         QFile input(file);
         if (!input.open(QIODevice::ReadOnly))
-            return FileResult::failure(tr("The custom dictionary %1 cannot be read: %2")
+            return FileResult::failure(Texts::tr("The custom dictionary %1 cannot be read: %2")
                                            .arg(QDir::toNativeSeparators(file), input.errorString()));
         AddText(input.readAll());
     }
@@ -140,11 +140,11 @@ FileResult CustomDictionary::Save(const QString &file) const
 {
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
-        return FileResult::failure(tr("The folder %1 of the custom dictionary cannot be made.")
+        return FileResult::failure(Texts::tr("The folder %1 of the custom dictionary cannot be made.")
                                        .arg(QDir::toNativeSeparators(folder)));
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly) || output.write(ToBytes()) < 0 || !output.commit())
-        return FileResult::failure(tr("The custom dictionary %1 cannot be written: %2")
+        return FileResult::failure(Texts::tr("The custom dictionary %1 cannot be written: %2")
                                        .arg(QDir::toNativeSeparators(file), output.errorString()));
     return FileResult::success();
 }

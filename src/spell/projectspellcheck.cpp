@@ -18,10 +18,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::SpellCheckCommand", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::SpellCheckCommand)
+};
 
 const QString commandSwitch = QStringLiteral("--check-spelling");
 constexpr int maxSuggestions = 3;
@@ -94,19 +94,19 @@ int RunSpellCheckCommand(const QStringList &arguments, const QString &programFol
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--dictionary")) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).trimmed().isEmpty()) {
-                err << tr("--dictionary needs a dictionary id such as en_US.") << Qt::endl;
+                err << Texts::tr("--dictionary needs a dictionary id such as en_US.") << Qt::endl;
                 return UsageError;
             }
             dictionary = arguments.at(++i).trimmed();
         } else if (argument.startsWith(QLatin1String("--"))) {
-            err << tr("Unknown option %1.").arg(argument) << Qt::endl;
+            err << Texts::tr("Unknown option %1.").arg(argument) << Qt::endl;
             return UsageError;
         } else {
             plain.append(argument);
         }
     }
     if (plain.size() != 1) {
-        err << tr("--check-spelling needs one project file (PROJECT.ovp).") << Qt::endl;
+        err << Texts::tr("--check-spelling needs one project file (PROJECT.ovp).") << Qt::endl;
         return UsageError;
     }
 

@@ -9,10 +9,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::SpellChecker", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::SpellChecker)
+};
 
 bool isQuote(QChar c)
 {
@@ -74,7 +74,7 @@ bool SpellChecker::ChangeDict(const QString &id, const QStringList &searchFolder
     const std::optional<InstalledDictionary> dictionary = FindDictionary(id, searchFolders);
     if (!dictionary) {
         if (error)
-            *error = tr("The dictionary \"%1\" is not installed (looked for in %2).")
+            *error = Texts::tr("The dictionary \"%1\" is not installed (looked for in %2).")
                          .arg(id, searchFolders.join(QStringLiteral(", ")));
         return false;
     }

@@ -12,10 +12,10 @@ namespace Orivel {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Orivel::SpellEngine", text);
-}
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::SpellEngine)
+};
 
 // A word file begins with the approximate number of its words; anything else
 // means the file is not a dictionary (or was cut off or overwritten).
@@ -40,8 +40,8 @@ bool wordFileLooksRight(const QString &wordFile)
 QString unreadable(const QString &file)
 {
     if (!QFileInfo::exists(file))
-        return tr("The dictionary file %1 doesn't exist!").arg(file);
-    return tr("The dictionary file %1 cannot be read.").arg(file);
+        return Texts::tr("The dictionary file %1 doesn't exist!").arg(file);
+    return Texts::tr("The dictionary file %1 cannot be read.").arg(file);
 }
 
 } // namespace
@@ -62,12 +62,12 @@ std::unique_ptr<SpellEngine> SpellEngine::Open(const QString &affixFile, const Q
             return fail(unreadable(file));
     }
     if (!wordFileLooksRight(wordFile))
-        return fail(tr("The dictionary file %1 is damaged: it does not begin with its number of words.")
+        return fail(Texts::tr("The dictionary file %1 is damaged: it does not begin with its number of words.")
                         .arg(wordFile));
     const QByteArray setName = ReadAffixEncoding(affixFile);
     auto encoding = std::make_unique<WordEncoding>(setName);
     if (!encoding->IsValid())
-        return fail(tr("The dictionary %1 is written in the character set \"%2\", which is not known.")
+        return fail(Texts::tr("The dictionary %1 is written in the character set \"%2\", which is not known.")
                         .arg(affixFile, QString::fromLatin1(setName)));
 
     std::unique_ptr<SpellEngine> engine(new SpellEngine);

@@ -28,6 +28,21 @@ inline void WriteBenchmarkFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
+// A stand-in for chmcmd in folder that only creates the file the project's
+// "Compiled file=" names, with shell built-ins only so that starting it costs
+// next to nothing; returns its path.
+inline QString WriteStandInCompiler(const QString &folder)
+{
+    const QString script = QDir(folder).filePath(QStringLiteral("stand-in-chmcmd"));
+    WriteBenchmarkFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
+                               "while IFS= read -r line; do case \"$line\" in\n"
+                               "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
+                               "esac; done < \"$hhp\"\n"
+                               "echo stand-in > \"$out\"\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    return script;
+}
+
 // A project in `root` (inside `dir`) built to dir/out/help.chm with the
 // template page template/page.htm, in UTF-8, its working folder kept in
 // dir/hhp.

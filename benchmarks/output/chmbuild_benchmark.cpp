@@ -70,24 +70,10 @@ struct GeneratedProject
     TOvp project;
 };
 
-// A compiler that only creates the file the project's "Compiled file=" names.
-QString writeStandInCompiler(const QTemporaryDir &dir)
-{
-    const QString script = dir.filePath(QStringLiteral("stand-in-chmcmd"));
-    // Shell built-ins only, so that starting it costs next to nothing.
-    WriteBenchmarkFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
-                               "while IFS= read -r line; do case \"$line\" in\n"
-                               "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
-                               "esac; done < \"$hhp\"\n"
-                               "echo stand-in > \"$out\"\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    return script;
-}
-
 void chmOwnWork(benchmark::State &state)
 {
     GeneratedProject generated(int(state.range(0)));
-    qputenv("ORIVEL_CHMCMD", writeStandInCompiler(generated.dir).toLocal8Bit());
+    qputenv("ORIVEL_CHMCMD", WriteStandInCompiler(generated.dir.path()).toLocal8Bit());
     for (auto _ : state) {
         const BuildReport report =
             BuildOutputs(generated.project, KindChm, QString(), [](const QString &) {}, true);

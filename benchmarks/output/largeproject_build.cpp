@@ -99,18 +99,6 @@ void fillTree(TOvp &project, int topics)
     }
 }
 
-QString standInCompiler(const QString &folder)
-{
-    const QString script = folder + QStringLiteral("stand-in-chmcmd");
-    WriteBenchmarkFile(script, "#!/bin/sh\nfor a; do hhp=$a; done\ncr=$(printf '\\r')\n"
-                               "while IFS= read -r line; do case \"$line\" in\n"
-                               "\"Compiled file=\"*) out=${line#Compiled file=}; out=${out%\"$cr\"}; break;;\n"
-                               "esac; done < \"$hhp\"\n"
-                               "echo stand-in > \"$out\"\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
-    return script;
-}
-
 int build(const QString &folder, int topics, const QString &kindName)
 {
     const QString root = folder + QStringLiteral("project/");
@@ -133,7 +121,7 @@ int build(const QString &folder, int topics, const QString &kindName)
     unsigned kind = 0;
     if (kindName == QLatin1String("chm")) {
         kind = KindChm;
-        qputenv("ORIVEL_CHMCMD", standInCompiler(folder).toLocal8Bit());
+        qputenv("ORIVEL_CHMCMD", WriteStandInCompiler(folder).toLocal8Bit());
     } else if (kindName == QLatin1String("webhelp")) {
         kind = KindWebHelp;
     } else if (kindName == QLatin1String("singlehtml")) {

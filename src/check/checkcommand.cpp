@@ -3,7 +3,6 @@
 #include "check/checkreport.h"
 #include "check/projectcheck.h"
 #include "project/ovp.h"
-#include "spell/dictionaryfolders.h"
 #include "spell/projectspellcheck.h"
 #include "spell/spellchecker.h"
 
@@ -27,14 +26,8 @@ enum ExitStatus { NoErrors = 0, ErrorsFound = 1, UsageError = 2 };
 bool addSpellingFindings(const TOvp &project, const QString &programFolder, CheckReport &report, QTextStream &err)
 {
     SpellChecker checker;
-    QString error;
-    if (!checker.ChangeDict(project.Dictionary, DictionarySearchFolders(programFolder), &error)) {
-        err << error << '\n';
+    if (!PrepareHeadlessSpellChecker(checker, project.Dictionary, programFolder, err))
         return false;
-    }
-    const FileResult custom = checker.ReloadCustomDictionary();
-    if (!custom.ok())
-        err << custom.error() << '\n';
     const QString root = QDir::cleanPath(project.RootDir);
     SpellCheckProject(project, checker, [&](const UnknownWord &word) {
         CheckFinding finding;

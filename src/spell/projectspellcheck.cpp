@@ -85,6 +85,20 @@ bool IsSpellCheckCommand(const QStringList &arguments)
     return arguments.contains(commandSwitch);
 }
 
+bool PrepareHeadlessSpellChecker(SpellChecker &checker, const QString &dictionary, const QString &programFolder,
+                                 QTextStream &err)
+{
+    QString error;
+    if (!checker.ChangeDict(dictionary, DictionarySearchFolders(programFolder), &error)) {
+        err << error << Qt::endl;
+        return false;
+    }
+    const FileResult custom = checker.ReloadCustomDictionary();
+    if (!custom.ok())
+        err << custom.error() << Qt::endl;
+    return true;
+}
+
 int RunSpellCheckCommand(const QStringList &arguments, const QString &programFolder, QTextStream &out,
                          QTextStream &err)
 {
@@ -120,14 +134,8 @@ int RunSpellCheckCommand(const QStringList &arguments, const QString &programFol
         dictionary = project.Dictionary;
 
     SpellChecker checker;
-    QString error;
-    if (!checker.ChangeDict(dictionary, DictionarySearchFolders(programFolder), &error)) {
-        err << error << Qt::endl;
+    if (!PrepareHeadlessSpellChecker(checker, dictionary, programFolder, err))
         return UsageError;
-    }
-    const FileResult custom = checker.ReloadCustomDictionary();
-    if (!custom.ok())
-        err << custom.error() << Qt::endl;
 
     const ProjectSpellReport report = SpellCheckProject(project, checker, [&out](const UnknownWord &word) {
         out << word.Page << ':' << word.Line << ": " << word.Word;

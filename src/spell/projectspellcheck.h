@@ -36,6 +36,14 @@ struct ProjectSpellReport
 ProjectSpellReport SpellCheckProject(const TOvp &project, const SpellChecker &checker,
                                      const std::function<void(const UnknownWord &)> &found);
 
+// Readies checker for a headless check: the dictionary by id, searched in
+// the program folder and the system's Hunspell folder, and the custom
+// dictionary. False, with the reason in err, when the dictionary cannot be
+// used; a custom dictionary that cannot be read is reported in err and the
+// check goes on without it.
+bool PrepareHeadlessSpellChecker(SpellChecker &checker, const QString &dictionary, const QString &programFolder,
+                                 QTextStream &err);
+
 // "--check-spelling PROJECT.ovp [--dictionary ID]": prints one line per
 // unknown word ("page:line: word: suggestions") and returns the exit status:
 // 0 no unknown word, 1 unknown words (or pages that could not be read),

@@ -30,6 +30,8 @@
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/startdialog.h"
 
+#include "windowtestapplication.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -274,15 +276,7 @@ TEST_F(EnglishInterface, TheDialogsShowNoChineseTextAndCutNoText)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareWebEngineEnvironment();
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuenridTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("OrivelTest"));
+    WindowTestApplication app(argc, argv);
     // The English interface as the program installs it, from the build's
     // program folder.
     QTranslator english;

@@ -20,6 +20,8 @@
 #include "workspace/tree/topicadding.h"
 #include "workspace/tree/treeselection.h"
 
+#include "windowtestapplication.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -646,23 +648,6 @@ TEST(RecentProjectsTest, NewestFirstWithoutCaseDuplicatesAtMostTen)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Each run gets its own settings store.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // and its own options file
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareWebEngineEnvironment();
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("QuenridTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("OrivelTest"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
 // "检查项目..." lists the findings in a dock; activating one selects its
 // topic and shows the page's source at the finding's line.
 TEST_F(MainWindowTest, ProjectCheckFindingOpensThePageSourceAtItsLine)
@@ -707,4 +692,11 @@ TEST_F(MainWindowTest, ProjectCheckFindingOpensThePageSourceAtItsLine)
     EXPECT_EQ(current->data.Url, QStringLiteral("welcome.htm"));
     EXPECT_EQ(window.Pane()->Tabs()->currentIndex(), int(PageTab::Source));
     EXPECT_EQ(window.Pane()->SourceEdit()->textCursor().blockNumber(), line - 1);
+}
+
+int main(int argc, char **argv)
+{
+    WindowTestApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

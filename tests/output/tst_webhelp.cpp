@@ -12,6 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -389,6 +393,84 @@ TEST(WebHelpSearch, TextsAreDecodedAndSplitIntoTheWordsTheIndexHolds)
         EXPECT_EQ(SearchTokens(u8s(c.text)).join(u'|'), u8s(c.tokens)) << c.text;
 }
 
+TEST(WebHelpSearch, PostingTextWritesStepsInBase36AndALetterPerPage)
+{
+    const struct
+    {
+        std::vector<quint32> postings; // page << 5 | count << 1 | in title
+        const char *text;
+    } cases[] = {
+        {{}, ""},
+        {{0 << 5 | 2 << 1}, "0E"},
+        {{7 << 5 | 1, 8 << 5 | 10 << 1 | 1}, "7B1V"},
+        {{35 << 5 | 0, 36 << 5 | 0, (36 + 1296) << 5 | 2}, "zA1A100C"},
+        {{99999u << 5 | 3}, "255rD"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PostingText(c.postings), u8s(c.text)) << c.text;
+}
+
+namespace {
+
+// The object literal a search script hands on, read as JSON.
+QJsonObject searchScriptObject(const QString &fileName)
+{
+    const QString script = readUtf8(fileName);
+    return QJsonDocument::fromJson(script.mid(script.indexOf(u'{'), script.lastIndexOf(u'}') - script.indexOf(u'{') + 1).toUtf8())
+        .object();
+}
+
+} // namespace
+
+// Word shards cover ranges of words in order: whatever the size of the site,
+// every word is in the one shard whose range holds it, and its pages read back.
+TEST(WebHelpSearch, WordShardsHoldEveryWordInItsRangeAtManySizes)
+{
+    for (const int pages : {1, 40, 2500}) {
+        QTemporaryDir folder;
+        SearchIndexWriter writer(folder.path());
+        QSet<QString> written;
+        for (int page = 0; page < pages; ++page) {
+            // A word on every page, words on one page each, words shared by a few.
+            const QString text = u8s("common w%1x v%2 u%3").arg(page).arg(page % 97).arg(page * 7919 % 1000);
+            writer.addPage({text, u8s("Page %1").arg(page), u8s("topics/p%1.htm").arg(page)});
+            for (const QString &word : text.split(u' ') + QStringList{u8s("page"), QString::number(page)})
+                written.insert(word);
+        }
+        ASSERT_TRUE(writer.finish().ok());
+        const QString search = folder.path() + u8s("/search/");
+        const QString manifest = readUtf8(search + u8s("index.js"));
+        const qsizetype shards = manifest.indexOf(u8s("shards:[")) + 7;
+        const QJsonArray firstWords =
+            QJsonDocument::fromJson(manifest.mid(shards, manifest.indexOf(u']', shards) - shards + 1).toUtf8()).array();
+        ASSERT_FALSE(firstWords.isEmpty());
+        QSet<QString> found;
+        for (qsizetype n = 0; n < firstWords.size(); ++n) {
+            const QString from = firstWords.at(n).toString();
+            const QString to = n + 1 < firstWords.size() ? firstWords.at(n + 1).toString() : QString();
+            ASSERT_TRUE(to.isNull() || from < to) << pages;
+            const QJsonObject shard = searchScriptObject(search + u8s("w%1.js").arg(n));
+            ASSERT_FALSE(shard.isEmpty()) << pages << " shard " << n;
+            for (auto it = shard.begin(); it != shard.end(); ++it) {
+                EXPECT_TRUE(it.key() >= from && (to.isNull() || it.key() < to)) << it.key().toStdString();
+                EXPECT_FALSE(found.contains(it.key())) << it.key().toStdString();
+                found.insert(it.key());
+            }
+        }
+        EXPECT_EQ(found, written) << pages;
+        // The word of every page: one step of 1 per page after the first.
+        for (qsizetype n = 0; n < firstWords.size(); ++n) {
+            const QJsonObject shard = searchScriptObject(search + u8s("w%1.js").arg(n));
+            if (shard.contains(u8s("common"))) {
+                EXPECT_EQ(shard.value(u8s("common")).toString(), u8s("0C") + u8s("1C").repeated(pages - 1));
+            }
+        }
+        if (pages == 2500) {
+            EXPECT_GT(firstWords.size(), 1);
+        }
+    }
+}
+
 TEST(WebHelpSearch, HtmlToPlainTextKeepsTheReadableText)
 {
     const struct
@@ -451,20 +533,21 @@ TEST_F(WebHelp, SiteOfTheSmallProject)
     // The search index: pages in the order of data.js, titles and texts as the
     // search page shows them (entities decoded, blanks joined), values escaped.
     const QString search = out + u8s("search/");
-    EXPECT_TRUE(readUtf8(search + u8s("index.js"))
-                    .startsWith(u8s("orivelSearch.index({pages:5,pagesPerShard:100,textsPerShard:8,titleBuckets:256,"
-                                    "shards:[\"1\",\"a\",\"c\",")));
-    EXPECT_EQ(readUtf8(search + u8s("p0.js")),
-              u8s("orivelSearch.pages(0,[\"Getting started\",\"topics/a.htm\",\"Q&A \\\"x\\\" \\u003Cimg src=x "
-                  "onerror=alert(1)>\",\"topics/q.htm\",\"Install\",\"topics/sub/b.htm\",\"Deep\",\"topics/sub/c.htm\","
-                  "\"sub/it\\'s.htm\",\"topics/sub/it\\'s.htm\"]);"));
+    // Few pages: one word shard, its first word in index.js.
+    EXPECT_EQ(readUtf8(search + u8s("index.js")),
+              u8s("orivelSearch.index({pages:5,textsPerShard:8,titleBuckets:256,shards:[\"1\"]});"));
     EXPECT_EQ(readUtf8(search + u8s("t0.js")),
-              u8s("orivelSearch.texts(0,[\" Café start\",\" Question & answer\",\"Install Line one two i \","
-                  "\"Deep \\\"quoted\\\" \\\\ text\",\"default\"]);"));
-    // Each word with its pages: step from the page before, times in the
-    // text * 2 + 1 when the title has it.
-    EXPECT_EQ(readUtf8(search + u8s("w0063.js")), u8s("orivelSearch.words(\"c\",{\"café\":[0,2]});"));
-    EXPECT_TRUE(readUtf8(search + u8s("w0069.js")).contains(u8s("\"install\":[2,3]")));
+              u8s("orivelSearch.texts(0,[\"Getting started\",\"topics/a.htm\",\" Café start\","
+                  "\"Q&A \\\"x\\\" \\u003Cimg src=x onerror=alert(1)>\",\"topics/q.htm\",\" Question & answer\","
+                  "\"Install\",\"topics/sub/b.htm\",\"Install Line one two i \","
+                  "\"Deep\",\"topics/sub/c.htm\",\"Deep \\\"quoted\\\" \\\\ text\","
+                  "\"sub/it\\'s.htm\",\"topics/sub/it\\'s.htm\",\"default\"]);"));
+    // Each word with its pages: step from the page before, a letter for times
+    // in the text * 2 + 1 when the title has it.
+    const QString words = readUtf8(search + u8s("w0.js"));
+    EXPECT_TRUE(words.startsWith(u8s("orivelSearch.words(0,{\"1\":"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(u8s("\"café\":\"0C\""))) << words.toStdString();
+    EXPECT_TRUE(words.contains(u8s("\"install\":\"2D\""))) << words.toStdString();
     EXPECT_TRUE(readUtf8(search + u8s("e%1.js").arg(TitleBucket(u8s("install")))).contains(u8s("\"install\":[2]")));
 
     // Shipped files and pictures; missing ones are skipped.

@@ -12,10 +12,8 @@ namespace Orivel {
 
 namespace {
 
-// A word shard is split by a longer key when its data would pass this size,
-// so that a query loads little; a single frequent word may still pass it.
+// The size a word shard is filled to (in UTF-16 units).
 constexpr qsizetype ShardBytes = 96 * 1024;
-constexpr int LongestKey = 12;
 constexpr quint32 MostCounted = 10; // the search counts no more of one word
 
 struct NamedEntity
@@ -86,14 +84,6 @@ bool isCjk(char32_t code)
 bool isWordChar(char32_t code)
 {
     return QChar::isLetterOrNumber(code) || QChar::isMark(code);
-}
-
-QString hexKey(const QString &key)
-{
-    QString name;
-    for (QChar ch : key)
-        name += QStringLiteral("%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-    return name;
 }
 
 QString quoted(const QString &text)
@@ -232,11 +222,8 @@ void SearchIndexWriter::addPage(const TTextForWeb &entry)
         m_words->of(it.key()).push_back(page << 5 | (it.value() & 0xff) << 1 | (it.value() >> 8));
     m_titles[TitleBucket(lowerTitle)][lowerTitle].push_back(page);
 
-    m_pageShard << title << entry.url;
-    if (m_pageShard.size() == 2 * PagesPerShard)
-        flushPages();
-    m_textShard << text;
-    if (m_textShard.size() == TextsPerShard)
+    m_textShard << title << entry.url << text;
+    if (m_textShard.size() == 3 * TextsPerShard)
         flushTexts();
 }
 
@@ -245,18 +232,6 @@ void SearchIndexWriter::save(const QString &name, const QString &script)
     const FileResult result = SaveTextFile(script, m_folder + name, EncodingUtf8Bom, WriteMode::Scratch);
     if (!result.ok() && m_error.isEmpty())
         m_error = result.error();
-}
-
-void SearchIndexWriter::flushPages()
-{
-    if (m_pageShard.isEmpty())
-        return;
-    const int shard = (m_pages - 1) / PagesPerShard;
-    QString script = QStringLiteral("orivelSearch.pages(%1,[").arg(shard);
-    for (qsizetype i = 0; i < m_pageShard.size(); ++i)
-        script += (i ? QStringLiteral(",") : QString()) + quoted(m_pageShard.at(i));
-    save(QStringLiteral("p%1.js").arg(shard), script + QLatin1String("]);"));
-    m_pageShard.clear();
 }
 
 void SearchIndexWriter::flushTexts()
@@ -271,76 +246,65 @@ void SearchIndexWriter::flushTexts()
     m_textShard.clear();
 }
 
-void SearchIndexWriter::writeWordShards(QStringList &keys)
+QString PostingText(const std::vector<quint32> &postings)
+{
+    QString text;
+    text.reserve(qsizetype(postings.size()) * 3);
+    quint32 last = 0;
+    char digits[8];
+    for (quint32 posting : postings) {
+        const quint32 page = posting >> 5;
+        quint32 step = page - last;
+        int length = 0;
+        do {
+            const quint32 digit = step % 36;
+            digits[length++] = char(digit < 10 ? '0' + digit : 'a' + digit - 10);
+            step /= 36;
+        } while (step);
+        while (length)
+            text += QLatin1Char(digits[--length]);
+        text += QLatin1Char(char('A' + (posting & 0x1f)));
+        last = page;
+    }
+    return text;
+}
+
+void SearchIndexWriter::writeWordShards(QStringList &firstWords)
 {
     Words &words = *m_words;
     std::vector<quint32> order(words.words.size());
     for (quint32 i = 0; i < order.size(); ++i)
         order[i] = i;
     std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words.words[a] < words.words[b]; });
-    // About what a word takes in its shard.
-    const auto bytes = [&](quint32 word) { return words.words[word].size() + 6 + 7 * qsizetype(words.postings[word].size()); };
 
-    const auto write = [&](const QString &key, const quint32 *begin, const quint32 *end) {
-        QString script = QStringLiteral("orivelSearch.words(") + quoted(key) + QLatin1String(",{");
-        for (const quint32 *w = begin; w != end; ++w) {
-            if (w != begin)
-                script += u',';
-            script += quoted(words.words[*w]) + QLatin1String(":[");
-            quint32 last = 0;
-            bool first = true;
-            // Page numbers as steps from the one before, then count * 2 + in title.
-            for (quint32 posting : words.postings[*w]) {
-                const quint32 page = posting >> 5;
-                script += (first ? QString() : QStringLiteral(",")) + QString::number(page - last) + u','
-                          + QString::number(posting & 0x1f);
-                last = page;
-                first = false;
-            }
-            script += u']';
-            std::vector<quint32>().swap(words.postings[*w]);
-        }
-        save(u'w' + hexKey(key) + QLatin1String(".js"), script + QLatin1String("});"));
-        keys += key;
-    };
-    // The words of [begin, end) share a key of `length` units; a shard that
-    // would be too large is split by one more unit.
-    const auto split = [&](auto &&self, int length, const quint32 *begin, const quint32 *end) -> void {
-        const QString key = words.words[*begin].left(length);
-        qsizetype total = 0;
-        for (const quint32 *w = begin; w != end; ++w)
-            total += bytes(*w);
-        if (total <= ShardBytes || length >= LongestKey) {
-            write(key, begin, end);
+    // Words in order, a shard closed when the next word would take it past
+    // ShardBytes: a query loads few files, and only a frequent word alone
+    // makes a larger one.
+    QString script;
+    const auto close = [&]() {
+        if (script.isEmpty())
             return;
-        }
-        const quint32 *w = begin;
-        while (w != end && words.words[*w].size() == length)
-            ++w;
-        if (w != begin)
-            write(key, begin, w);
-        while (w != end) {
-            const QString next = words.words[*w].left(length + 1);
-            const quint32 *group = w;
-            while (w != end && words.words[*w].startsWith(next))
-                ++w;
-            self(self, length + 1, group, w);
-        }
+        save(u'w' + QString::number(firstWords.size() - 1) + QLatin1String(".js"), script + QLatin1String("});"));
+        script.clear();
     };
-    const quint32 *w = order.data();
-    const quint32 *end = order.data() + order.size();
-    while (w != end) {
-        const QString first = words.words[*w].left(1);
-        const quint32 *group = w;
-        while (w != end && words.words[*w].startsWith(first))
-            ++w;
-        split(split, 1, group, w);
+    for (quint32 word : order) {
+        const QString entry = quoted(words.words[word]) + u':' + quoted(PostingText(words.postings[word]));
+        std::vector<quint32>().swap(words.postings[word]);
+        if (!script.isEmpty() && script.size() + entry.size() > ShardBytes)
+            close();
+        if (script.isEmpty()) {
+            firstWords += words.words[word];
+            script = QStringLiteral("orivelSearch.words(%1,{").arg(firstWords.size() - 1);
+        } else {
+            script += u',';
+        }
+        script += entry;
     }
+    close();
 }
 
 FileResult SearchIndexWriter::finish()
 {
-    flushPages();
     flushTexts();
     for (int bucket = 0; bucket < TitleBuckets; ++bucket) {
         QString script = QStringLiteral("orivelSearch.titles(%1,{").arg(bucket);
@@ -355,16 +319,14 @@ FileResult SearchIndexWriter::finish()
         save(QStringLiteral("e%1.js").arg(bucket), script + QLatin1String("});"));
     }
     m_titles.clear();
-    QStringList keys;
-    writeWordShards(keys);
-    QString manifest = QStringLiteral("orivelSearch.index({pages:%1,pagesPerShard:%2,textsPerShard:%3,"
-                                      "titleBuckets:%4,shards:[")
+    QStringList firstWords;
+    writeWordShards(firstWords);
+    QString manifest = QStringLiteral("orivelSearch.index({pages:%1,textsPerShard:%2,titleBuckets:%3,shards:[")
                            .arg(m_pages)
-                           .arg(PagesPerShard)
                            .arg(TextsPerShard)
                            .arg(TitleBuckets);
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        manifest += (i ? QStringLiteral(",") : QString()) + quoted(keys.at(i));
+    for (qsizetype i = 0; i < firstWords.size(); ++i)
+        manifest += (i ? QStringLiteral(",") : QString()) + quoted(firstWords.at(i));
     save(QStringLiteral("index.js"), manifest + QLatin1String("]});"));
     m_words = std::make_unique<Words>();
     return m_error.isEmpty() ? FileResult::success() : FileResult::failure(m_error);

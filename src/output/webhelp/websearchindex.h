@@ -14,11 +14,11 @@ namespace Orivel {
 
 // The prebuilt search index of a Web Help site, in the folder "search/" of the
 // site, so that the search page never loads every page's text:
-//   index.js   the number of pages and the keys of the word shards
-//   w<key>.js  the words that begin with the key (hex of its UTF-16 units),
-//              each with its pages: page number, times in the text, in title
-//   p<n>.js    titles and addresses of pages n*100 to n*100+99
-//   t<n>.js    texts of pages n*8 to n*8+7, for the excerpts of hits
+//   index.js   the number of pages and the first word of each word shard
+//   w<n>.js    the words from shard n's first word up to shard n+1's (in
+//              UTF-16 order), each with its pages as one string (PostingText)
+//   t<n>.js    title, address and text of pages n*8 to n*8+7, for the hits
+//              shown
 //   e<n>.js    lower-case titles whose hash falls in bucket n, with their pages
 // Every file calls a function of the search page's "orivelSearch" object, so
 // it loads with a script tag from disk as well as from a server. Pages are
@@ -35,21 +35,18 @@ public:
     // Writes what is left, the word shards and index.js.
     FileResult finish();
 
-    static constexpr int PagesPerShard = 100;
     static constexpr int TextsPerShard = 8;
     static constexpr int TitleBuckets = 256;
 
 private:
     struct Words;
     void save(const QString &name, const QString &script);
-    void flushPages();
     void flushTexts();
-    void writeWordShards(QStringList &keys);
+    void writeWordShards(QStringList &firstWords);
 
     QString m_folder;
     int m_pages = 0;
-    QStringList m_pageShard; // title, address, ...
-    QStringList m_textShard;
+    QStringList m_textShard; // title, address, text, ...
     std::unique_ptr<Words> m_words;
     std::vector<QHash<QString, std::vector<quint32>>> m_titles;
     QString m_error;
@@ -64,6 +61,13 @@ QString SearchText(const QString &text);
 // blanks between words, as overlapping pairs of characters, with the last
 // character of a run alone, so that any piece of such a text can be found.
 QStringList SearchTokens(const QString &lowerText);
+
+// The pages of a word as its shard holds them, so that a shard is one quick
+// string scan for the browser: for each page in ascending order, the step
+// from the page before (the first from 0) in base 36 with digits 0-9a-z, then
+// one letter 'A' + times in the text (at most 10) * 2 + 1 when the title has
+// the word. Postings are page << 5 | count << 1 | in title.
+QString PostingText(const std::vector<quint32> &postings);
 
 // The bucket of a lower-case title (FNV-1a over its UTF-16 units), the same
 // hash as the search page's.

@@ -15,7 +15,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -221,7 +223,7 @@ TEST_F(WebHelp, FolderWithTwoChildrenOpensAndClosesOneBlock)
                   + u8s("</nobr></div>\r\n</div><script>divlist = [0]</script>"));
 }
 
-TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsTextUntilOpened)
+TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsRecordsUntilOpened)
 {
     // 21 chapters of 100 topics, the last topics of each in a subfolder.
     TopicNode *chapter = nullptr;
@@ -235,19 +237,96 @@ TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsTextUntilOpened)
         else
             topic(i % 100 > 90 ? folder : chapter, title, QString());
     }
+    topic(folder, u8s("a|b\nc"), u8s("x|y.htm"));
     fill();
     const QString tree = MakeJs(*contents);
     EXPECT_EQ(tree.count(u8s("<script type=\"text/x-orivel-branch\"")), 21);
+    // The chapter's own block is empty; its records follow, one line an item.
     EXPECT_TRUE(tree.contains(u8s("<div id=\"d100\" style=\"display:none\"></div>"
-                                  "<script type=\"text/x-orivel-branch\" id=\"b100\"><div><nobr>")));
-    // Inner branches stay blocks inside the text; the text ends before the next chapter.
-    EXPECT_TRUE(tree.contains(u8s("<div id=\"d190\" style=\"display:none\"><div><nobr>")));
-    EXPECT_TRUE(tree.contains(u8s("</span></a></nobr></div>\r\n</div></script><div><nobr>")));
-    EXPECT_TRUE(tree.contains(u8s("T101 &lt;b&gt;</span>")));
-    // The text holds nothing that could end its element early.
-    const qsizetype open = tree.indexOf(u8s("id=\"b100\">")), close = tree.indexOf(u8s("</script>"), open);
-    EXPECT_FALSE(tree.mid(open, close - open).contains(u8s("<script")));
+                                  "<script type=\"text/x-orivel-branch\" id=\"b100\" data-level=\"1\">"
+                                  "2|l|tshaped|p|9|topics/|T101 &lt;b&gt;\n")));
+    // A subfolder and the pages in it, the last one closing the records.
+    EXPECT_TRUE(tree.contains(u8s("\n2|l|uaplus|f|1|topics/|T190 &lt;b&gt;\n3|lb|tshaped|p|9|topics/|T191 &lt;b&gt;\n")));
+    EXPECT_TRUE(tree.contains(u8s("3|lb|upangle|p|9|topics/|T199 &lt;b&gt;\n</script><div><nobr>")));
+    EXPECT_TRUE(tree.contains(u8s("|topics/x&#124;y.htm|a&#124;b&#10;c\n")));
+    // The records hold nothing that could end their element early.
+    const qsizetype open = tree.indexOf(u8s("id=\"b100\"")), close = tree.indexOf(u8s("</script>"), open);
+    EXPECT_FALSE(tree.mid(open, close - open).contains(u'<'));
+    EXPECT_TRUE(tree.contains(u8s("<script>divlist = [0,90,100,190,200,290,")));
     EXPECT_FALSE(MakeHTML(*contents).contains(u8s("x-orivel-branch")));
+    EXPECT_FALSE(MakeJs(*contents, BranchWriting::Whole).contains(u8s("x-orivel-branch")));
+}
+
+namespace {
+
+// The contents page around a tree, as a browser's document after the tree
+// page's load and ShowAll, from Chromium's --dump-dom; empty without Chromium.
+std::vector<QString> treesInABrowser(const QString &folder, const QStringList &trees)
+{
+    const QString chromium = QStringLiteral("/usr/bin/chromium");
+    if (!QFileInfo(chromium).isExecutable())
+        return {};
+    QString page = QString::fromUtf8(readBytes(QStringLiteral(ORIVEL_ASSETS "/webhelp/webhelpcontents.htm")));
+    page.replace(u8s("($CHARSET$)"), u8s("utf-8"));
+    page.replace(u8s("</body>"), u8s("<script>window.addEventListener(\"load\", function () { ShowAll(); });"
+                                     "</script></body>"));
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (qsizetype i = 0; i < trees.size(); ++i) {
+        const QString name = folder + u8s("/tree%1.htm").arg(i);
+        writeBytes(name, QString(page).replace(u8s("($NAVIGATION$)"), trees.at(i)).toUtf8());
+        auto run = std::make_unique<QProcess>();
+        run->start(chromium, {u8s("--headless"), u8s("--no-sandbox"), u8s("--disable-gpu"),
+                              u8s("--user-data-dir=") + folder + u8s("/profile%1").arg(i), u8s("--dump-dom"),
+                              QUrl::fromLocalFile(name).toString()});
+        runs.push_back(std::move(run));
+    }
+    std::vector<QString> shown;
+    for (auto &run : runs) {
+        run->waitForFinished(60000);
+        const QString dom = QString::fromUtf8(run->readAllStandardOutput());
+        const qsizetype start = dom.indexOf(u8s("<div id=\"tree\""));
+        shown.push_back(start < 0 ? dom : dom.mid(start, dom.indexOf(u8s("<script>window.addEventListener")) - start));
+    }
+    return shown;
+}
+
+} // namespace
+
+// The page builds a lazy branch into the markup a small tree has, whatever
+// the tree's settings, titles and shapes.
+TEST_F(WebHelp, LazyBranchesGrowIntoTheMarkupOfTheWholeTree)
+{
+    TopicNode *first = topic(toc(), u8s("Chapter"), QStringLiteral("a.htm"));
+    for (int i = 0; i < 3; ++i)
+        topic(first, u8s("Page %1").arg(i), QStringLiteral("p%1.htm").arg(i));
+    TopicNode *heading = topic(first, u8s("Heading | without page"), QString(), QString(), TLeftTreeData::NoPage);
+    TopicNode *deep = topic(heading, u8s("It's \\ deep <b>&amp;"), QStringLiteral("d.htm"));
+    topic(deep, u8s("Deepest\r\nline"), QStringLiteral("sub/it's|x.htm"));
+    topic(heading, u8s("Outside"), QStringLiteral("http://example.com/a?b=1&c=2"));
+    topic(first, u8s("Last \u2028 line"), QStringLiteral("z.htm"));
+    topic(toc(), u8s("Lone page"), QStringLiteral("lone.htm"));
+    TopicNode *second = topic(toc(), u8s("Second"), QString(), QString(), TLeftTreeData::NoPage);
+    TopicNode *inner = topic(second, u8s("Inner folder"), QStringLiteral("i.htm"));
+    topic(inner, u8s("Inner page"), QStringLiteral("ip.htm"));
+    topic(toc(), u8s("End"), QStringLiteral("end.htm"));
+
+    QStringList trees;
+    for (const bool fromRoot : {false, true}) {
+        project.StartFromRoot = fromRoot;
+        project.DrawLines = !fromRoot;
+        project.RealColorIcon = fromRoot;
+        fill();
+        trees << MakeJs(*contents, BranchWriting::Whole) << MakeJs(*contents, BranchWriting::Lazy);
+        ASSERT_TRUE(trees.back().contains(u8s("x-orivel-branch")));
+    }
+    const std::vector<QString> shown = treesInABrowser(dir.path(), trees);
+    if (shown.empty())
+        GTEST_SKIP() << "no Chromium at /usr/bin/chromium";
+    for (int i = 0; i < 4; i += 2) {
+        EXPECT_TRUE(shown[i].contains(u8s("id=\"l13\""))) << shown[i].toStdString();
+        EXPECT_FALSE(shown[i + 1].contains(u8s("x-orivel-branch")));
+        EXPECT_EQ(shown[i + 1].toStdString(), shown[i].toStdString());
+    }
 }
 
 TEST(WebHelpIcons, IconArrayPairsPictures)

@@ -13,9 +13,6 @@ namespace {
 
 const QLatin1String blankPicture("blank.gif");
 
-// Trees of more topics than this build their branches when first opened.
-constexpr std::size_t LazyTreeItems = 2000;
-
 QString gif(int number)
 {
     return QString::number(number) + QLatin1String(".gif");
@@ -66,9 +63,11 @@ QString imageTag(const QString &picture)
 class TreeWriter
 {
 public:
-    TreeWriter(const TContents &contents, bool script)
+    TreeWriter(const TContents &contents, bool script, BranchWriting branches = BranchWriting::BySize)
         : m_contents(contents), m_project(*contents.ovp), m_script(script),
-          m_lazy(script && contents.ContentsItems.size() > LazyTreeItems)
+          m_lazy(script
+                 && (branches == BranchWriting::Lazy
+                     || (branches == BranchWriting::BySize && contents.ContentsItems.size() > LazyTreeItems)))
     {
     }
 
@@ -109,42 +108,85 @@ private:
 
         for (int i = level; i < previousLevel; ++i)
             closeBlock();
-        for (int i = previousLevel; i < level; ++i) {
-            const QString id = QString::number(n - 1);
-            m_out += QLatin1String("<div id=\"d") + id
-                     + QLatin1String(m_script ? "\" style=\"display:none\">" : "\">");
-            if (m_script)
-                m_blocks += id;
-            // A large tree keeps each outermost branch as text in an inert
-            // script element until it is first opened, so that the browser
-            // builds only the nodes that are shown. The text is the markup
-            // written here, titles entity-encoded: it holds no "<" of its own
-            // that could end the element.
-            if (m_lazy && m_openBlocks == 0)
-                m_out += QLatin1String("</div><script type=\"text/x-orivel-branch\" id=\"b") + id
-                         + QLatin1String("\">");
-            ++m_openBlocks;
+        for (int i = previousLevel; i < level; ++i)
+            openBlock(n - 1, previousLevel);
+        if (insideLazyBranch()) {
+            writeRecord(item, code);
+            return;
         }
         m_out += QLatin1String("<div><nobr>");
         writeIndent(level);
-        if (m_project.StartFromRoot || level > 1)
+        if (hasConnector(level))
             writeConnector(item, n, code);
         writeLink(item, n);
         m_out += QLatin1String("</nobr></div>\r\n");
     }
 
+    bool insideLazyBranch() const { return m_lazy && m_openBlocks > 0; }
+    bool hasConnector(int level) const { return m_project.StartFromRoot || level > 1; }
+    bool indentLine(int level) const { return m_project.DrawLines && m_siblingFollows[level]; }
+    int firstIndentLevel() const { return m_project.StartFromRoot ? 1 : 2; }
+
+    void openBlock(int folder, int folderLevel)
+    {
+        const QString id = QString::number(folder);
+        if (m_script)
+            m_blocks += id;
+        // Inside a lazy branch the page writes the blocks from the records' levels.
+        if (insideLazyBranch()) {
+            ++m_openBlocks;
+            return;
+        }
+        m_out += QLatin1String("<div id=\"d") + id + QLatin1String(m_script ? "\" style=\"display:none\">" : "\">");
+        // A large tree keeps each outermost branch as records in an inert
+        // script element until it is first opened, so that the browser
+        // parses and builds only the nodes that are shown.
+        if (m_lazy)
+            m_out += QLatin1String("</div><script type=\"text/x-orivel-branch\" id=\"b") + id
+                     + QLatin1String("\" data-level=\"") + QString::number(folderLevel) + QLatin1String("\">");
+        ++m_openBlocks;
+    }
+
     void closeBlock()
     {
         --m_openBlocks;
-        m_out += QLatin1String(m_lazy && m_openBlocks == 0 ? "</script>" : "</div>");
+        if (!m_lazy)
+            m_out += QLatin1String("</div>");
+        else if (m_openBlocks == 0)
+            m_out += QLatin1String("</script>");
+    }
+
+    // One item of a lazy branch (see MakeJs): entity-encoded fields hold no
+    // "<", so the records cannot end their element.
+    void writeRecord(const TContentsItem &item, int code)
+    {
+        const int level = item.Level;
+        m_out += QString::number(level) + u'|';
+        for (int l = firstIndentLevel(); l < level; ++l)
+            m_out += QLatin1Char(indentLine(l) ? 'l' : 'b');
+        m_out += u'|';
+        if (hasConnector(level))
+            m_out += withoutGif(item.HasChildNode ? collapsedExpander(code, m_project.DrawLines)
+                                                  : pageConnector(code, m_project.DrawLines));
+        m_out += QLatin1String(item.HasChildNode ? "|f|" : "|p|");
+        m_out += withoutGif(IconArray(item.Icon, item.HasChildNode, m_project.RealColorIcon).closed) + u'|';
+        m_out += recordField(linkTarget(item)) + u'|' + recordField(EncodeHtmlEntities(item.Title)) + u'\n';
+    }
+
+    static QString withoutGif(const QString &picture) { return picture.chopped(4); }
+
+    static QString recordField(QString text)
+    {
+        text.replace(u'|', QLatin1String("&#124;"));
+        text.replace(u'\n', QLatin1String("&#10;"));
+        text.replace(u'\r', QLatin1String("&#13;"));
+        return text;
     }
 
     void writeIndent(int level)
     {
-        for (int l = m_project.StartFromRoot ? 1 : 2; l < level; ++l) {
-            const bool line = m_project.DrawLines && m_siblingFollows[l];
-            m_out += imageTag(line ? QStringLiteral("line.gif") : QString(blankPicture));
-        }
+        for (int l = firstIndentLevel(); l < level; ++l)
+            m_out += imageTag(indentLine(l) ? QStringLiteral("line.gif") : QString(blankPicture));
     }
 
     void writeConnector(const TContentsItem &item, int n, int code)
@@ -218,9 +260,9 @@ TIconPair IconArray(int Icon, bool IsFolder, bool realColor)
     return {gif(Icon - 1), gif(Icon)};
 }
 
-QString MakeJs(const TContents &contents)
+QString MakeJs(const TContents &contents, BranchWriting branches)
 {
-    return TreeWriter(contents, true).run();
+    return TreeWriter(contents, true, branches).run();
 }
 
 QString MakeHTML(const TContents &contents)

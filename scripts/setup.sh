@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
-  libicu-dev libchm-dev libqpdf-dev libzip-dev
+  libicu-dev libchm-dev libqpdf-dev libzip-dev zlib1g-dev
   # Spell checking: the engine and Debian's English dictionaries; other
   # dictionary packages show up in the list once installed.
   libhunspell-dev hunspell-en-us hunspell-en-gb

@@ -5,7 +5,7 @@
 //   large_project_build generate FOLDER TOPICS
 //       writes a project of TOPICS pages of about 3 KB, 100 to a folder, each
 //       with its own picture and its folder's style sheet
-//   large_project_build build FOLDER TOPICS chm|webhelp|singlehtml
+//   large_project_build build FOLDER TOPICS chm|webhelp|singlehtml|word
 //       builds that project (CHM with a stand-in compiler that only creates
 //       the file, so the time is our own work) and prints the time, the peak
 //       memory (getrusage) and the time per topic
@@ -116,6 +116,7 @@ int build(const QString &folder, int topics, const QString &kindName)
     project.SingleHtmlOutputFolder = folder + QStringLiteral("single");
     project.SingleHtmlFilename = QStringLiteral("help.htm");
     project.SingleHtmlHasToc = true;
+    project.WordFile = folder + QStringLiteral("word/help.docx");
     fillTree(project, topics);
 
     unsigned kind = 0;
@@ -126,6 +127,8 @@ int build(const QString &folder, int topics, const QString &kindName)
         kind = KindWebHelp;
     } else if (kindName == QLatin1String("singlehtml")) {
         kind = KindSingleHtml;
+    } else if (kindName == QLatin1String("word")) {
+        kind = KindWord;
     } else {
         std::fprintf(stderr, "unknown kind %s\n", qPrintable(kindName));
         return 2;
@@ -174,6 +177,6 @@ int main(int argc, char **argv)
     if (args.size() >= 5 && args.at(1) == QLatin1String("build"))
         return build(args.at(2) + u'/', args.at(3).toInt(), args.at(4));
     std::fprintf(stderr, "usage: large_project_build generate FOLDER TOPICS\n"
-                         "       large_project_build build FOLDER TOPICS chm|webhelp|singlehtml\n");
+                         "       large_project_build build FOLDER TOPICS chm|webhelp|singlehtml|word\n");
     return 2;
 }

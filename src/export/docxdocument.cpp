@@ -4,6 +4,7 @@
 #include "import/titlelist.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <cmath>
 
@@ -17,6 +18,8 @@ const QString RelationshipNamespace = QStringLiteral("http://schemas.openxmlform
 
 // Header and footer distances from the page edge, in twips.
 constexpr int HeaderDistance = 709;
+// Body text in memory (UTF-16 units) beyond which it goes to the spool file.
+constexpr qsizetype SpoolFrom = 1 << 20;
 
 QString colorOf(int color)
 {
@@ -182,6 +185,7 @@ void DocxDocument::AddTableOfContents(const TTitleLists &list)
         m_body += QLatin1String("<w:r><w:tab/></w:r>");
         m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"));
         m_body += QLatin1String("</w:hyperlink></w:p>");
+        spoolIfLarge();
     }
     AddPageBreak();
 }
@@ -204,6 +208,7 @@ void DocxDocument::AddHeading(const TTitleList &entry, const QString &indexKeywo
         }
     }
     m_body += QLatin1String("</w:p>");
+    spoolIfLarge();
 }
 
 void DocxDocument::AddContent(const QString &bodyXml)
@@ -214,6 +219,7 @@ void DocxDocument::AddContent(const QString &bodyXml)
         m_body += QLatin1String("<w:p>") + paragraphProperties(QString()) + QLatin1String("</w:p>");
     }
     m_body += bodyXml;
+    spoolIfLarge();
 }
 
 void DocxDocument::AddWebAddress(const QString &url)
@@ -245,13 +251,42 @@ QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbe
     return xml + QLatin1String("</w:sectPr>");
 }
 
-QString DocxDocument::documentXml() const
+QString DocxDocument::documentStart() const
 {
     return XmlDeclaration
            + QStringLiteral("<w:document xmlns:w=\"%1\" xmlns:r=\"%2\" "
                             "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>")
-                 .arg(WordNamespace, RelationshipNamespace)
-           + m_body + sectionProperties(true, m_hasCover) + QLatin1String("</w:body></w:document>");
+                 .arg(WordNamespace, RelationshipNamespace);
+}
+
+QString DocxDocument::documentEnd() const
+{
+    return sectionProperties(true, m_hasCover) + QLatin1String("</w:body></w:document>");
+}
+
+void DocxDocument::spoolIfLarge()
+{
+    if (m_body.size() < SpoolFrom || !m_spoolError.isEmpty())
+        return;
+    if (!m_spool) {
+        m_spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orivel-document-XXXXXX.xml"));
+        if (!m_spool->open()) {
+            m_spoolError = m_spool->errorString();
+            m_spool.reset();
+            return;
+        }
+        writeToSpool(documentStart());
+    }
+    writeToSpool(m_body);
+    m_body.clear();
+}
+
+bool DocxDocument::writeToSpool(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (m_spool->write(bytes) != bytes.size() && m_spoolError.isEmpty())
+        m_spoolError = m_spool->errorString();
+    return m_spoolError.isEmpty();
 }
 
 QString DocxDocument::stylesXml() const
@@ -285,7 +320,7 @@ QString DocxDocument::stylesXml() const
     return xml + QLatin1String("</w:styles>");
 }
 
-ZipParts DocxDocument::Parts() const
+ZipParts DocxDocument::Parts()
 {
     ZipParts parts;
     const bool header = m_settings.Header;
@@ -352,7 +387,17 @@ ZipParts DocxDocument::Parts() const
         relationship(r.id, r.type, r.target, r.external);
     rels += QLatin1String("</Relationships>");
 
-    parts.emplace_back(QStringLiteral("word/document.xml"), bytesOf(documentXml()));
+    if (!m_spool) {
+        parts.push_back({QStringLiteral("word/document.xml"), bytesOf(documentStart() + m_body + documentEnd()), {}});
+    } else {
+        if (!m_spoolFinished) {
+            writeToSpool(m_body + documentEnd());
+            m_spool->flush();
+            m_body.clear();
+            m_spoolFinished = true;
+        }
+        parts.push_back({QStringLiteral("word/document.xml"), {}, m_spool->fileName()});
+    }
     parts.emplace_back(QStringLiteral("word/_rels/document.xml.rels"), bytesOf(rels));
     parts.emplace_back(QStringLiteral("word/styles.xml"), bytesOf(stylesXml()));
     parts.emplace_back(QStringLiteral("word/settings.xml"),
@@ -380,9 +425,12 @@ ZipParts DocxDocument::Parts() const
     return parts;
 }
 
-FileResult DocxDocument::Save(const QString &fileName) const
+FileResult DocxDocument::Save(const QString &fileName)
 {
-    return WriteZipPackage(fileName, Parts());
+    ZipParts parts = Parts();
+    if (!m_spoolError.isEmpty())
+        return FileResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + m_spoolError);
+    return WriteZipPackage(fileName, parts);
 }
 
 } // namespace Orivel

@@ -5,6 +5,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QTemporaryFile>
+
+#include <memory>
 
 namespace Orivel {
 
@@ -51,22 +54,31 @@ public:
     void AddContent(const QString &bodyXml);
     void AddWebAddress(const QString &url);
 
-    ZipParts Parts() const;
+    // The package's parts; the document part is complete after this call.
+    ZipParts Parts();
     // Written through a temporary file; an existing file is replaced only
     // when the new one is complete.
-    FileResult Save(const QString &fileName) const;
+    FileResult Save(const QString &fileName);
 
 private:
     QString paragraphProperties(const QString &inner);
     QString sectionProperties(bool withHeaderFooter, bool restartNumbering) const;
-    QString documentXml() const;
+    QString documentStart() const;
+    QString documentEnd() const;
+    // A large document's body goes to a spool file as it grows, so that its
+    // size in memory stays bounded.
+    void spoolIfLarge();
+    bool writeToSpool(const QString &text);
     QString stylesXml() const;
 
     const TDocPDFSettings &m_settings;
     QString m_title;
     QSize m_page;
     DocxResources m_resources;
-    QString m_body;
+    QString m_body; // the body written since the last spooling
+    std::unique_ptr<QTemporaryFile> m_spool;
+    bool m_spoolFinished = false;
+    QString m_spoolError;
     bool m_breakBefore = false;
     bool m_hasCover = false;
 };

@@ -1,5 +1,6 @@
 #include "export/docxresources.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace Orivel {
@@ -62,7 +63,10 @@ QString DocxResources::Picture(const QString &path, const QByteArray &bytes, con
     if (found != m_pictures.cend())
         return found.value();
     const QString name = QStringLiteral("media/image%1%2").arg(m_media.size() + 1).arg(extension);
-    m_media.emplace_back(QStringLiteral("word/") + name, bytes);
+    // The picture's own file goes into the package when it is written: a
+    // large document holds no picture in memory.
+    m_media.push_back({QStringLiteral("word/") + name, QFileInfo(path).isFile() ? QByteArray() : bytes,
+                       QFileInfo(path).isFile() ? path : QString()});
     const QString id = add(QStringLiteral("image"), name, false);
     m_pictures.insert(path, id);
     return id;
@@ -77,8 +81,8 @@ int DocxResources::NewList(bool ordered)
 QStringList DocxResources::MediaExtensions() const
 {
     QSet<QString> extensions;
-    for (const auto &[name, bytes] : m_media)
-        extensions.insert(name.mid(name.lastIndexOf(u'.') + 1));
+    for (const ZipPart &part : m_media)
+        extensions.insert(part.name.mid(part.name.lastIndexOf(u'.') + 1));
     QStringList sorted(extensions.cbegin(), extensions.cend());
     sorted.sort();
     return sorted;

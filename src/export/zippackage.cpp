@@ -67,12 +67,16 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
         zip_error_fini(&zipError);
         return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, message));
     }
-    for (const auto &[name, bytes] : parts) {
-        // libzip reads the buffer at zip_close; the parts outlive that call.
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    for (const ZipPart &part : parts) {
+        // libzip reads the buffer or the file at zip_close; the parts outlive that call.
+        zip_source_t *source =
+            part.file.isEmpty()
+                ? zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0)
+                : zip_source_file(archive, QFile::encodeName(part.file).constData(), 0, -1);
         const zip_int64_t index =
-            source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0 || zip_set_file_compression(archive, zip_uint64_t(index), compressionOf(name), fastDeflate) < 0) {
+            source ? zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0
+            || zip_set_file_compression(archive, zip_uint64_t(index), compressionOf(part.name), fastDeflate) < 0) {
             const QString message = zipError(archive);
             if (source && index < 0)
                 zip_source_free(source);

@@ -5,14 +5,22 @@
 #include <QByteArray>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace Orivel {
 
-// The parts of a zip container, in writing order: a name inside the
-// container ("word/document.xml") and its bytes.
-using ZipParts = std::vector<std::pair<QString, QByteArray>>;
+// A part of a zip container: a name inside the container
+// ("word/document.xml") and its bytes, or the file that holds them, so that
+// large parts need not be in memory.
+struct ZipPart
+{
+    QString name;
+    QByteArray bytes;
+    QString file; // when not empty, the part's bytes are this file's
+};
+
+// The parts of a zip container, in writing order.
+using ZipParts = std::vector<ZipPart>;
 
 // Writes the parts, deflated, into fileName. The container is written to a
 // temporary file beside it that replaces fileName only when complete, so a

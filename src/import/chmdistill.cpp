@@ -55,7 +55,7 @@ ImportedText TCHMDistill::ReadFile(const QString &fileName, bool isPage)
         const auto changed = m_changed.constFind(QDir::cleanPath(fileName));
         if (changed != m_changed.cend()) {
             ImportedText kept;
-            kept.text = *changed;
+            kept.text = changed->text();
             kept.read = true;
             kept.encoding = GetPageEncoding(kept.text);
             return kept;
@@ -77,7 +77,7 @@ bool TCHMDistill::WritePage(const QString &text, const QString &fileName)
 bool TCHMDistill::SavePage(const QString &text, const QString &fileName)
 {
     if (KeepChangesInMemory) {
-        m_changed.insert(QDir::cleanPath(fileName), text);
+        m_changed.insert(QDir::cleanPath(fileName), PackedText(text));
         return true;
     }
     return SavePageFile(text, fileName, PageWriteMode);
@@ -89,7 +89,7 @@ TextFileContent TCHMDistill::ReadPage(const QString &fileName) const
     if (changed == m_changed.cend())
         return ReadTextFile(fileName);
     TextFileContent kept;
-    kept.text = *changed;
+    kept.text = changed->text();
     return kept;
 }
 
@@ -320,7 +320,7 @@ void TCHMDistill::ChangeCSS()
         if (text == read.text || !read.lossless || !Folder().Contains(item.Path))
             return;
         if (KeepChangesInMemory)
-            m_changed.insert(QDir::cleanPath(item.Path), text);
+            m_changed.insert(QDir::cleanPath(item.Path), PackedText(text));
         else
             (void)SaveTextFile(text, item.Path, read.encoding, PageWriteMode);
     });

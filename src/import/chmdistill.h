@@ -4,6 +4,8 @@
 #include "import/distillfiles.h"
 #include "import/topicfile.h"
 
+#include "text/packedtext.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -122,7 +124,7 @@ private:
 
     ImportFolder m_folder;
     QSet<QString> m_keepAsRead; // lower-case paths read with loss
-    QHash<QString, QString> m_changed; // cleaned path -> text, when kept in memory
+    QHash<QString, PackedText> m_changed; // cleaned path -> text, when kept in memory
 };
 
 } // namespace Orivel

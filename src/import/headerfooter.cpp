@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace Orivel {
@@ -67,14 +68,27 @@ class SharedBlocks
 public:
     SharedBlocks(TChmTopicFileList &pages, int tocCount, int threshold, bool up)
         : m_pages(pages)
-        , m_tocCount(tocCount)
         , m_threshold(threshold)
         , m_up(up)
         , m_keys(std::size_t(pages.Count()))
+        , m_isReference(std::size_t(pages.Count()), false)
     {
+        // A block is shared when enough contents pages have it. A large help
+        // compares against an even sample of its contents pages, with the
+        // threshold scaled to it: each page then costs what it costs in a
+        // help of the sample's size, where all pages together would cost the
+        // square of their number.
+        tocCount = std::min(tocCount, pages.Count());
+        const int references = std::min(tocCount, ReferencePages);
+        for (int r = 0; r < references; ++r)
+            m_references.push_back(int(std::int64_t(r) * tocCount / references));
+        for (int k : m_references)
+            m_isReference[std::size_t(k)] = true;
+        if (references < tocCount)
+            m_threshold = int(std::lround(double(threshold) * references / tocCount));
         int longest = 0;
-        for (int k = 0; k < tocCount && k < pages.Count(); ++k)
-            longest = std::max(longest, int(pages[k]->Body.size()));
+        for (int k : m_references)
+            longest = std::max(longest, pages[k]->BodyLength());
         // Room for blocks that grow when lower-cased.
         m_lengths.assign(std::size_t(longest) * 2 + 64, 0);
     }
@@ -89,7 +103,7 @@ public:
             page->TagAll.clear();
             page->TagName.clear();
             if (m_up) {
-                page->i = int(page->Body.size());
+                page->i = page->BodyLength();
             } else {
                 page->i = 1;
                 page->FindText = false;
@@ -116,15 +130,17 @@ public:
     void Advance(int k)
     {
         TChmTopicFile *page = m_pages[k];
+        page->Unpark();
         if (m_up)
             page->SearchUp();
         else
             page->SearchDown();
+        page->ParkUnchanged();
         BlockKey &key = m_keys[std::size_t(k)];
-        if (k < m_tocCount)
+        if (m_isReference[std::size_t(k)])
             Count(key, -1);
         key.Set(page->Text);
-        if (k < m_tocCount)
+        if (m_isReference[std::size_t(k)])
             Count(key, +1);
     }
 
@@ -154,7 +170,7 @@ private:
         const BlockKey &key = m_keys[std::size_t(j)];
         if (key.text().isEmpty() || m_threshold < 1)
             return false;
-        const int self = j < m_tocCount ? 1 : 0;
+        const int self = m_isReference[std::size_t(j)] ? 1 : 0;
         if (m_exact.value(key.lower()) - self >= m_threshold)
             return true;
         const qsizetype length = key.lower().size();
@@ -163,9 +179,8 @@ private:
         if (LengthsUpTo(length + 50) - LengthsUpTo(length - 51) - self < m_threshold)
             return false;
         int count = 0;
-        const int others = m_tocCount - (j < m_tocCount ? 1 : 0);
-        int left = others;
-        for (int c = 0; c < m_tocCount; ++c) {
+        int left = int(m_references.size()) - self;
+        for (int c : m_references) {
             if (c == j)
                 continue;
             --left;
@@ -178,13 +193,16 @@ private:
         return false;
     }
 
+    static constexpr int ReferencePages = 1000;
+
     TChmTopicFileList &m_pages;
-    int m_tocCount;
     int m_threshold;
     bool m_up;
     std::vector<BlockKey> m_keys;
-    QHash<QString, int> m_exact;  // lower-case block of contents pages -> pages
-    std::vector<int> m_lengths;   // Fenwick tree over the contents pages' block lengths
+    std::vector<int> m_references;   // the contents pages compared against, ascending
+    std::vector<bool> m_isReference; // by page
+    QHash<QString, int> m_exact;  // lower-case block of reference pages -> pages
+    std::vector<int> m_lengths;   // Fenwick tree over the reference pages' block lengths
 };
 
 } // namespace
@@ -193,11 +211,12 @@ void TCHMDistill::RemoveSame()
 {
     // 1. One topic file per page: the contents pages first, then the others.
     TopicList.Clear();
+    // Each waits compressed until it is read again.
     Files.ForEach([this](const DistillFileList::Item &item) {
-        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, item.Entry ? item.Entry->Topic : QString(), this));
+        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, item.Entry ? item.Entry->Topic : QString(), this))->Park();
     });
     NonTocicFiles.ForEach([this](const DistillFileList::Item &item) {
-        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, QString(), this));
+        TopicList.Add(std::make_unique<TChmTopicFile>(item.Path, QString(), this))->Park();
     });
 
     // 2, 3. Bookmarks that contents entries point to; a page named once
@@ -261,6 +280,7 @@ void TCHMDistill::RemoveSame()
     // entries point into it.
     for (int k = 0; k < TopicList.Count(); ++k) {
         TChmTopicFile *page = TopicList[k];
+        page->Unpark();
         // A frame set has no content of its own: distilled it would be
         // empty; kept, it makes its entry a heading later.
         const bool frames = page->Body.contains(QLatin1String("<frameset"), Qt::CaseInsensitive)

@@ -30,6 +30,44 @@ TChmTopicFile::TChmTopicFile(const QString &topicFile, const QString &title, TCH
     IniticalizeTags();
 }
 
+void TChmTopicFile::Park()
+{
+    if (m_parked)
+        return;
+    m_parkedBefore = int(BeforeBody.size());
+    m_parkedBody = int(Body.size());
+    m_parkedText = PackedText(BeforeBody + Body + AfterBody);
+    BeforeBody = QString();
+    Body = QString();
+    AfterBody = QString();
+    m_parked = true;
+}
+
+void TChmTopicFile::Unpark()
+{
+    if (!m_parked)
+        return;
+    const QString text = m_parkedText.text();
+    BeforeBody = text.left(m_parkedBefore);
+    Body = text.mid(m_parkedBefore, m_parkedBody);
+    AfterBody = text.mid(m_parkedBefore + m_parkedBody);
+    m_parked = false;
+}
+
+void TChmTopicFile::ParkUnchanged()
+{
+    if (m_parked)
+        return;
+    if (m_parkedText.size() != BeforeBody.size() + Body.size() + AfterBody.size()) {
+        Park();
+        return;
+    }
+    BeforeBody = QString();
+    Body = QString();
+    AfterBody = QString();
+    m_parked = true;
+}
+
 QString TChmTopicFile::PreprocessForSpecialHelpAuthoringTools(const QString &source)
 {
     QString text = RemoveMarkedBlocks(source, QStringLiteral("<!-- Script version of NavHeader -->"),

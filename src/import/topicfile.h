@@ -3,6 +3,7 @@
 #include "export/htmlblock.h"
 #include "import/topicbookmarks.h"
 #include "import/topicscan.h"
+#include "text/packedtext.h"
 
 #include <QHash>
 #include <QString>
@@ -69,6 +70,15 @@ public:
     void SplitFileByBookmark();
     static QString PreprocessForSpecialHelpAuthoringTools(const QString &source);
 
+    // Between the steps that read it, the page's text (BeforeBody, Body,
+    // AfterBody) can wait compressed, so that thousands of pages fit. Park
+    // compresses the text; Unpark brings it back and keeps the compressed
+    // copy, which ParkUnchanged takes again when the text was only read.
+    void Park();
+    void Unpark();
+    void ParkUnchanged();
+    int BodyLength() const { return m_parked ? m_parkedBody : int(Body.size()); }
+
 private:
     bool HandleDownTag();
     void FinishDownBlockTag();
@@ -76,6 +86,10 @@ private:
     void AddAnchor(const QString &name);
 
     OpenElements m_open{Tags};
+    bool m_parked = false;
+    PackedText m_parkedText;
+    int m_parkedBefore = 0;
+    int m_parkedBody = 0;
     QString m_upText; // SearchUp gathers its text reversed, so each character costs O(1)
     QString m_upTagAll;
     QString m_upTagName;

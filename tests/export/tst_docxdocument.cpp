@@ -116,7 +116,7 @@ TEST(HtmlToDocx, PicturesAreEmbeddedAndFittedToTheTextWidth)
     EXPECT_EQ(xml.count(u8s("<w:drawing>")), 3);
     // The same file is stored once.
     ASSERT_EQ(resources.Media().size(), 2u);
-    EXPECT_EQ(resources.Media()[0].first, u8s("word/media/image1.png"));
+    EXPECT_EQ(resources.Media()[0].name, u8s("word/media/image1.png"));
 }
 
 TEST(PictureSize, ReadsTheSizeFromTheHeader)
@@ -234,12 +234,61 @@ TEST(ZipPackage, AFailedWriteLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("doc.docx"));
-    ASSERT_TRUE(WriteZipPackage(file, {{QStringLiteral("a.xml"), QByteArray("<a/>")}}).ok());
+    ASSERT_TRUE(WriteZipPackage(file, {{QStringLiteral("a.xml"), QByteArray("<a/>"), {}}}).ok());
     EXPECT_EQ(ReadZipPart(file, QStringLiteral("a.xml")), QByteArray("<a/>"));
     // A name libzip refuses (a duplicate part) fails before anything is replaced.
-    const FileResult failed = WriteZipPackage(file, {{QStringLiteral("b.xml"), QByteArray("1")}, {QStringLiteral("b.xml"), QByteArray("2")}});
+    const FileResult failed = WriteZipPackage(
+        file, {{QStringLiteral("b.xml"), QByteArray("1"), {}}, {QStringLiteral("b.xml"), QByteArray("2"), {}}});
     EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().contains(u8s("doc.docx")));
     EXPECT_EQ(ReadZipPart(file, QStringLiteral("a.xml")), QByteArray("<a/>"));
+    // So does a part whose file has gone.
+    EXPECT_FALSE(WriteZipPackage(file, {{QStringLiteral("c.xml"), {}, dir.filePath(QStringLiteral("gone.xml"))}}).ok());
+    EXPECT_EQ(ReadZipPart(file, QStringLiteral("a.xml")), QByteArray("<a/>"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u8s("doc.docx")});
+}
+
+TEST(ZipPackage, PartsComeFromMemoryOrFromTheirFiles)
+{
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("big.xml"));
+    QByteArray big;
+    for (int i = 0; i < 100000; ++i)
+        big += "<p>" + QByteArray::number(i) + "</p>";
+    {
+        QFile out(part);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(big);
+    }
+    const QString file = dir.filePath(QStringLiteral("doc.docx"));
+    ASSERT_TRUE(WriteZipPackage(file, {{QStringLiteral("a.xml"), QByteArray("<a/>"), {}}, {QStringLiteral("big.xml"), {}, part}}).ok());
+    EXPECT_EQ(ReadZipPart(file, QStringLiteral("a.xml")), QByteArray("<a/>"));
+    EXPECT_EQ(ReadZipPart(file, QStringLiteral("big.xml")), big);
+}
+
+// A large body goes to a spool file as it grows; the written document is the
+// same whole, at every size.
+TEST(DocxDocument, BodiesOfEverySizeComeBackWhole)
+{
+    const TDocPDFSettings settings;
+    const QString padding(5000, u'x');
+    for (const int paragraphs : {1, 250, 700}) {
+        DocxDocument doc(settings, QStringLiteral("Big"));
+        for (int i = 0; i < paragraphs; ++i)
+            doc.AddContent(u8s("<w:p><w:r><w:t>para %1 ").arg(i) + padding + u8s("</w:t></w:r></w:p>"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out.docx"));
+        ASSERT_TRUE(doc.Save(file).ok()) << paragraphs;
+        const QString xml = QString::fromUtf8(ReadZipPart(file, QStringLiteral("word/document.xml")));
+        EXPECT_TRUE(xml.startsWith(u8s("<?xml version=\"1.0\""))) << paragraphs;
+        EXPECT_EQ(xml.count(u8s("<?xml")), 1) << paragraphs;
+        EXPECT_TRUE(xml.endsWith(u8s("</w:sectPr></w:body></w:document>"))) << paragraphs;
+        qsizetype at = 0;
+        for (int i = 0; i < paragraphs; ++i) {
+            at = xml.indexOf(u8s("<w:t>para %1 x").arg(i), at);
+            ASSERT_GE(at, 0) << paragraphs << " paragraph " << i;
+        }
+        EXPECT_EQ(xml.count(u8s("<w:t>para ")), paragraphs);
+        EXPECT_EQ(xml.count(padding), paragraphs);
+    }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds generated projects of 1,000, 10,000 and 100,000 topics (~3 KB pages,
 # 100 to a folder, a picture and a style sheet each) as CHM (stand-in
-# compiler), Web Help and single HTML, one process per build, and prints the
+# compiler), Web Help, single HTML and Word, one process per build, and prints the
 # time (clock and processor), the peak memory and the time per topic of each,
 # with the sizes of the Web Help files a browser loads.
 #   scripts/large-project-benchmark.sh [WORK_FOLDER] [SIZES...]
@@ -26,7 +26,7 @@ for n in "${sizes[@]}"; do
     "$driver" generate "$folder" "$n"
     touch "$folder/generated"
   fi
-  for kind in chm webhelp singlehtml; do
+  for kind in chm webhelp singlehtml word; do
     "$driver" build "$folder" "$n" "$kind"
   done
   web="$folder/web"

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -137,13 +138,15 @@ int build(const QString &folder, int topics, const QString &kindName)
     QElapsedTimer clock;
     clock.start();
     // With ORIVEL_BENCHMARK_LINES set, the build's lines are printed with the
-    // time they came at, to see where the time goes.
+    // time they came at and the memory in use then, to see where time and
+    // memory go.
     const bool showLines = qEnvironmentVariableIsSet("ORIVEL_BENCHMARK_LINES");
     const BuildReport report = BuildOutputs(
         project, kind, program,
         [&](const QString &line) {
             if (showLines && !line.isEmpty() && !line.endsWith(QLatin1String(".htm")))
-                std::printf("%8.2f s  %s\n", double(clock.nsecsElapsed()) / 1e9, qPrintable(line));
+                std::printf("%8.2f s %6.0f MB  %s\n", double(clock.nsecsElapsed()) / 1e9,
+                            double(mallinfo2().uordblks) / 1048576.0, qPrintable(line));
         },
         true);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;

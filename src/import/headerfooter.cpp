@@ -251,10 +251,15 @@ void TCHMDistill::RemoveSame()
             n.entry->Url = n.file;
     }
 
-    // 4, 5. The footer, from the bottom.
-    SharedBlocks footer(TopicList, TocCount(), Threshold(), true);
-    footer.Start();
-    footer.Run();
+    // 4, 5. The footer, from the bottom; its scan's state goes before the
+    // header's is made.
+    {
+        SharedBlocks footer(TopicList, TocCount(), Threshold(), true);
+        footer.Start();
+        footer.Run();
+    }
+    for (int k = 0; k < TopicList.Count(); ++k)
+        TopicList[k]->ReleaseScan();
 
     // 6, 7. The header, from the top, and a title block most pages begin with.
     SharedBlocks header(TopicList, TocCount(), Threshold(), false);
@@ -295,13 +300,7 @@ void TCHMDistill::RemoveSame()
             }
             WritePage(page->BeforeBody + page->Body + page->AfterBody, page->Filename);
         }
-        // What later steps read (anchors, bookmarks, titles) stays; the text goes.
-        page->BeforeBody.clear();
-        page->BeforeBody.squeeze();
-        page->Body.clear();
-        page->Body.squeeze();
-        page->AfterBody.clear();
-        page->AfterBody.squeeze();
+        page->ReleaseText();
     }
 }
 

@@ -68,6 +68,27 @@ void TChmTopicFile::ParkUnchanged()
     m_parked = true;
 }
 
+void TChmTopicFile::ReleaseScan()
+{
+    Text = QString();
+    TagAll = QString();
+    TagName = QString();
+    m_upText = QString();
+    m_upTagAll = QString();
+    m_upTagName = QString();
+    IniticalizeTags();
+}
+
+void TChmTopicFile::ReleaseText()
+{
+    ReleaseScan();
+    BeforeBody = QString();
+    Body = QString();
+    AfterBody = QString();
+    m_parkedText = PackedText();
+    m_parked = false;
+}
+
 QString TChmTopicFile::PreprocessForSpecialHelpAuthoringTools(const QString &source)
 {
     QString text = RemoveMarkedBlocks(source, QStringLiteral("<!-- Script version of NavHeader -->"),

@@ -77,6 +77,11 @@ public:
     void Park();
     void Unpark();
     void ParkUnchanged();
+    // Frees what a scan gathered (the marks it set stay).
+    void ReleaseScan();
+    // Frees the page's text and the state of its scans once the page is
+    // written; what later steps read (anchors, bookmarks, titles) stays.
+    void ReleaseText();
     int BodyLength() const { return m_parked ? m_parkedBody : int(Body.size()); }
 
 private:

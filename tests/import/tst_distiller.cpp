@@ -297,3 +297,28 @@ TEST_F(Distiller, BookmarkLinksForOneDocument)
     EXPECT_TRUE(one.contains(u8s("<A HREF='#Bookmark0_top'>up</A> ")));
     EXPECT_TRUE(one.contains(u8s("<a href=\"http://x/\">web</a></p>")));
 }
+
+// What most pages share goes and each page's own text stays, at any size: a
+// large help is compared against a sample of its pages.
+TEST_F(Distiller, SharedHeaderAndFooterAreFoundAtEverySize)
+{
+    for (const int pages : {5, 1500}) {
+        root = dir.filePath(QStringLiteral("help%1/").arg(pages));
+        QByteArray hhc("<HTML><BODY><UL>\r\n");
+        for (int n = 0; n < pages; ++n) {
+            const QByteArray name = "p" + QByteArray::number(n) + ".htm";
+            hhc += item(name.constData(), name.constData());
+            write(QString::fromLatin1(name), navigated(QString::fromLatin1(name), longText(n)));
+        }
+        write(QStringLiteral("toc.hhc"), hhc + "</UL>");
+        TCHMDistill sized;
+        ASSERT_TRUE(sized.LoadFromHHP(write(QStringLiteral("help.hhp"), QByteArray("[OPTIONS]\r\nContents file=toc.hhc\r\n"))).ok());
+        sized.Execute2();
+        for (const int n : {0, 1, 3, pages / 2, pages - 1}) {
+            const QString page = text(u8s("p%1.htm").arg(n));
+            EXPECT_TRUE(page.contains(longText(n))) << pages << " p" << n;
+            EXPECT_FALSE(page.contains(u8s("Navigation"))) << pages << " p" << n;
+            EXPECT_FALSE(page.contains(u8s("Copyright"))) << pages << " p" << n;
+        }
+    }
+}

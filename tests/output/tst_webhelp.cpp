@@ -550,6 +550,29 @@ TEST(WebHelpSearch, WordShardsHoldEveryWordInItsRangeAtManySizes)
     }
 }
 
+// A prefix whose words are on many pages gets an entry of its own with their
+// pages merged: the counts added up to the most counted, in the title when
+// one of the words is.
+TEST(WebHelpSearch, PrefixesOfManyPagesGetOneMergedEntry)
+{
+    QTemporaryDir folder;
+    SearchIndexWriter writer(folder.path(), 3);
+    writer.addPage({u8s("cat cat car dog"), u8s("Cat"), u8s("topics/a.htm")});
+    writer.addPage({u8s("car dog dog"), u8s("Dog"), u8s("topics/b.htm")});
+    writer.addPage({u8s("cab ") + u8s("car ").repeated(12), u8s("Page"), u8s("topics/c.htm")});
+    ASSERT_TRUE(writer.finish().ok());
+    const QString search = folder.path() + u8s("/search/");
+    const QString manifest = readUtf8(search + u8s("index.js"));
+    // c and ca: cat, car and cab on 5 pages together; car alone on 3, dog on 2.
+    EXPECT_TRUE(manifest.endsWith(u8s("summaries:[\"c\",\"ca\"]});"))) << manifest.toStdString();
+    const QJsonObject words = searchScriptObject(search + u8s("w0.js"));
+    // Page 0: cat twice in text and once in the title, car once; page 1: car; page 2: cab and 12 car, at most 10.
+    EXPECT_EQ(words.value(u8s("!c")).toString(), u8s("0H1C1U")) << QJsonDocument(words).toJson().toStdString();
+    EXPECT_EQ(words.value(u8s("!ca")).toString(), u8s("0H1C1U"));
+    EXPECT_FALSE(words.contains(u8s("!car")));
+    EXPECT_EQ(words.value(u8s("car")).toString(), u8s("0C1C1U"));
+}
+
 TEST(WebHelpSearch, HtmlToPlainTextKeepsTheReadableText)
 {
     const struct
@@ -614,7 +637,7 @@ TEST_F(WebHelp, SiteOfTheSmallProject)
     const QString search = out + u8s("search/");
     // Few pages: one word shard, its first word in index.js.
     EXPECT_EQ(readUtf8(search + u8s("index.js")),
-              u8s("orivelSearch.index({pages:5,textsPerShard:8,titleBuckets:256,shards:[\"1\"]});"));
+              u8s("orivelSearch.index({pages:5,textsPerShard:8,titleBuckets:256,shards:[\"1\"],summaries:[]});"));
     EXPECT_EQ(readUtf8(search + u8s("t0.js")),
               u8s("orivelSearch.texts(0,[\"Getting started\",\"topics/a.htm\",\" Café start\","
                   "\"Q&A \\\"x\\\" \\u003Cimg src=x onerror=alert(1)>\",\"topics/q.htm\",\" Question & answer\","

@@ -192,8 +192,9 @@ struct SearchIndexWriter::Words
     }
 };
 
-SearchIndexWriter::SearchIndexWriter(const QString &siteFolder)
-    : m_folder(QDir(siteFolder).filePath(QStringLiteral("search")) + u'/'), m_words(std::make_unique<Words>()),
+SearchIndexWriter::SearchIndexWriter(const QString &siteFolder, std::size_t summaryFrom)
+    : m_folder(QDir(siteFolder).filePath(QStringLiteral("search")) + u'/'), m_summaryFrom(summaryFrom),
+      m_words(std::make_unique<Words>()),
       m_titles(TitleBuckets)
 {
     QDir(m_folder).removeRecursively();
@@ -269,6 +270,52 @@ QString PostingText(const std::vector<quint32> &postings)
     return text;
 }
 
+// Prefixes of up to this many units whose words have more than summaryFrom
+// pages together get one entry of their own, "!" and the prefix (no word
+// holds a "!"), with those pages merged: a query of one or two letters then
+// loads that entry, not every shard of the prefix.
+constexpr int LongestSummary = 3;
+
+void SearchIndexWriter::addPrefixSummaries(QStringList &summarised)
+{
+    Words &words = *m_words;
+    std::vector<quint32> order(words.words.size());
+    for (quint32 i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words.words[a] < words.words[b]; });
+    std::vector<quint8> count(std::size_t(m_pages), 0); // per page: 0x80 | in title << 4 | times, as merged
+    for (int length = 1; length <= LongestSummary; ++length) {
+        for (std::size_t first = 0; first < order.size();) {
+            const QString prefix = words.words[order[first]].left(length);
+            std::size_t end = first;
+            std::size_t postings = 0;
+            while (end < order.size() && words.words[order[end]].startsWith(prefix)) {
+                postings += words.postings[order[end]].size();
+                ++end;
+            }
+            if (prefix.size() == length && postings > m_summaryFrom) {
+                std::vector<quint32> merged;
+                for (std::size_t w = first; w < end; ++w) {
+                    for (quint32 posting : words.postings[order[w]]) {
+                        quint8 &page = count[posting >> 5];
+                        const quint32 times = std::min<quint32>(MostCounted, (page & 0xf) + ((posting >> 1) & 0xf));
+                        page = quint8(0x80 | (page & 0x10) | (posting & 1) << 4 | times);
+                    }
+                }
+                for (std::size_t page = 0; page < count.size(); ++page) {
+                    if (count[page]) {
+                        merged.push_back(quint32(page) << 5 | (count[page] & 0xf) << 1 | (count[page] >> 4 & 1));
+                        count[page] = 0;
+                    }
+                }
+                words.of(u'!' + prefix) = std::move(merged);
+                summarised += prefix;
+            }
+            first = end;
+        }
+    }
+}
+
 void SearchIndexWriter::writeWordShards(QStringList &firstWords)
 {
     Words &words = *m_words;
@@ -319,6 +366,8 @@ FileResult SearchIndexWriter::finish()
         save(QStringLiteral("e%1.js").arg(bucket), script + QLatin1String("});"));
     }
     m_titles.clear();
+    QStringList summarised;
+    addPrefixSummaries(summarised);
     QStringList firstWords;
     writeWordShards(firstWords);
     QString manifest = QStringLiteral("orivelSearch.index({pages:%1,textsPerShard:%2,titleBuckets:%3,shards:[")
@@ -327,6 +376,9 @@ FileResult SearchIndexWriter::finish()
                            .arg(TitleBuckets);
     for (qsizetype i = 0; i < firstWords.size(); ++i)
         manifest += (i ? QStringLiteral(",") : QString()) + quoted(firstWords.at(i));
+    manifest += QLatin1String("],summaries:[");
+    for (qsizetype i = 0; i < summarised.size(); ++i)
+        manifest += (i ? QStringLiteral(",") : QString()) + quoted(summarised.at(i));
     save(QStringLiteral("index.js"), manifest + QLatin1String("]});"));
     m_words = std::make_unique<Words>();
     return m_error.isEmpty() ? FileResult::success() : FileResult::failure(m_error);

@@ -14,7 +14,9 @@ namespace Orivel {
 
 // The prebuilt search index of a Web Help site, in the folder "search/" of the
 // site, so that the search page never loads every page's text:
-//   index.js   the number of pages and the first word of each word shard
+//   index.js   the number of pages, the first word of each word shard and
+//              the prefixes that have a summary entry ("!" + prefix: the
+//              pages of all its words merged)
 //   w<n>.js    the words from shard n's first word up to shard n+1's (in
 //              UTF-16 order), each with its pages as one string (PostingText)
 //   t<n>.js    title, address and text of pages n*8 to n*8+7, for the hits
@@ -26,7 +28,9 @@ namespace Orivel {
 class SearchIndexWriter
 {
 public:
-    explicit SearchIndexWriter(const QString &siteFolder);
+    // summaryFrom: how many pages a prefix's words must have together for
+    // the prefix to get a summary entry (see index.js).
+    explicit SearchIndexWriter(const QString &siteFolder, std::size_t summaryFrom = DefaultSummaryFrom);
     ~SearchIndexWriter();
 
     // Adds a page: its title and text shards are written when full, its
@@ -36,15 +40,18 @@ public:
     FileResult finish();
 
     static constexpr int TextsPerShard = 8;
+    static constexpr std::size_t DefaultSummaryFrom = 300000;
     static constexpr int TitleBuckets = 256;
 
 private:
     struct Words;
     void save(const QString &name, const QString &script);
     void flushTexts();
+    void addPrefixSummaries(QStringList &summarised);
     void writeWordShards(QStringList &firstWords);
 
     QString m_folder;
+    std::size_t m_summaryFrom;
     int m_pages = 0;
     QStringList m_textShard; // title, address, text, ...
     std::unique_ptr<Words> m_words;

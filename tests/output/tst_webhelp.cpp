@@ -557,7 +557,8 @@ TEST(WebHelpSearch, PrefixesOfManyPagesGetOneMergedEntry)
 {
     QTemporaryDir folder;
     SearchIndexWriter writer(folder.path(), 3);
-    writer.addPage({u8s("cat cat car dog"), u8s("Cat"), u8s("topics/a.htm")});
+    // The word "c" sorts before the words of "ca" and has no prefix of two letters.
+    writer.addPage({u8s("c cat cat car dog"), u8s("Cat"), u8s("topics/a.htm")});
     writer.addPage({u8s("car dog dog"), u8s("Dog"), u8s("topics/b.htm")});
     writer.addPage({u8s("cab ") + u8s("car ").repeated(12), u8s("Page"), u8s("topics/c.htm")});
     ASSERT_TRUE(writer.finish().ok());
@@ -566,8 +567,9 @@ TEST(WebHelpSearch, PrefixesOfManyPagesGetOneMergedEntry)
     // c and ca: cat, car and cab on 5 pages together; car alone on 3, dog on 2.
     EXPECT_TRUE(manifest.endsWith(u8s("summaries:[\"c\",\"ca\"]});"))) << manifest.toStdString();
     const QJsonObject words = searchScriptObject(search + u8s("w0.js"));
-    // Page 0: cat twice in text and once in the title, car once; page 1: car; page 2: cab and 12 car, at most 10.
-    EXPECT_EQ(words.value(u8s("!c")).toString(), u8s("0H1C1U")) << QJsonDocument(words).toJson().toStdString();
+    // Page 0: c, cat twice in text and once in the title, car once; page 1:
+    // car; page 2: cab and 12 car, at most 10. "ca" leaves out the word "c".
+    EXPECT_EQ(words.value(u8s("!c")).toString(), u8s("0J1C1U")) << QJsonDocument(words).toJson().toStdString();
     EXPECT_EQ(words.value(u8s("!ca")).toString(), u8s("0H1C1U"));
     EXPECT_FALSE(words.contains(u8s("!car")));
     EXPECT_EQ(words.value(u8s("car")).toString(), u8s("0C1C1U"));

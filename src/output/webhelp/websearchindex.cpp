@@ -286,6 +286,11 @@ void SearchIndexWriter::addPrefixSummaries(QStringList &summarised)
     std::vector<quint8> count(std::size_t(m_pages), 0); // per page: 0x80 | in title << 4 | times, as merged
     for (int length = 1; length <= LongestSummary; ++length) {
         for (std::size_t first = 0; first < order.size();) {
+            // A word shorter than the prefixes of this pass has none.
+            if (words.words[order[first]].size() < length) {
+                ++first;
+                continue;
+            }
             const QString prefix = words.words[order[first]].left(length);
             std::size_t end = first;
             std::size_t postings = 0;
@@ -293,7 +298,7 @@ void SearchIndexWriter::addPrefixSummaries(QStringList &summarised)
                 postings += words.postings[order[end]].size();
                 ++end;
             }
-            if (prefix.size() == length && postings > m_summaryFrom) {
+            if (postings > m_summaryFrom) {
                 std::vector<quint32> merged;
                 for (std::size_t w = first; w < end; ++w) {
                     for (quint32 posting : words.postings[order[w]]) {

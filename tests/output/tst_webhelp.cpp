@@ -239,29 +239,43 @@ TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsRecordsUntilOpened)
     }
     topic(folder, u8s("a|b\nc"), u8s("x|y.htm"));
     fill();
-    const QString tree = MakeJs(*contents);
-    EXPECT_EQ(tree.count(u8s("<script type=\"text/x-orivel-branch\"")), 21);
-    // The chapter's own block is empty; its records follow, one line an item.
-    EXPECT_TRUE(tree.contains(u8s("<div id=\"d100\" style=\"display:none\"></div>"
-                                  "<script type=\"text/x-orivel-branch\" id=\"b100\" data-level=\"1\">"
-                                  "2|l|tshaped|p|9|topics/|T101 &lt;b&gt;\n")));
-    // A subfolder and the pages in it, the last one closing the records.
-    EXPECT_TRUE(tree.contains(u8s("\n2|l|uaplus|f|1|topics/|T190 &lt;b&gt;\n3|lb|tshaped|p|9|topics/|T191 &lt;b&gt;\n")));
-    EXPECT_TRUE(tree.contains(u8s("3|lb|upangle|p|9|topics/|T199 &lt;b&gt;\n</script><div><nobr>")));
-    EXPECT_TRUE(tree.contains(u8s("|topics/x&#124;y.htm|a&#124;b&#10;c\n")));
-    // The records hold nothing that could end their element early.
-    const qsizetype open = tree.indexOf(u8s("id=\"b100\"")), close = tree.indexOf(u8s("</script>"), open);
-    EXPECT_FALSE(tree.mid(open, close - open).contains(u'<'));
+    std::vector<TreeBranch> branches;
+    const QString tree = MakeJs(*contents, BranchWriting::BySize, &branches);
+    // Each chapter's block is empty, marked with the chapter's level; its
+    // items are records of its own, one line an item.
+    ASSERT_EQ(branches.size(), 21u);
+    EXPECT_EQ(tree.count(u8s("data-branch=")), 21);
+    EXPECT_TRUE(tree.contains(u8s("<div id=\"d100\" style=\"display:none\" data-branch=\"1\"></div><div><nobr>")));
+    EXPECT_FALSE(tree.contains(u8s("T101")));
+    EXPECT_EQ(branches[1].folder, 100);
+    EXPECT_TRUE(branches[1].records.startsWith(u8s("2|l|tshaped|p|9|topics/|T101 &lt;b&gt;\n")));
+    // A subfolder and the pages in it.
+    EXPECT_TRUE(branches[1].records.contains(
+        u8s("\n2|l|uaplus|f|1|topics/|T190 &lt;b&gt;\n3|lb|tshaped|p|9|topics/|T191 &lt;b&gt;\n")));
+    EXPECT_TRUE(branches[1].records.endsWith(u8s("3|lb|upangle|p|9|topics/|T199 &lt;b&gt;\n")));
+    EXPECT_TRUE(branches[20].records.endsWith(u8s("|topics/x&#124;y.htm|a&#124;b&#10;c\n")));
+    // The branch's file: a script call with the records as a string.
+    EXPECT_TRUE(BranchScript(branches[1]).startsWith(u8s("orivelTree(100,\"2|l|tshaped|p|9|topics/|T101 &lt;b&gt;\\n")));
     EXPECT_TRUE(tree.contains(u8s("<script>divlist = [0,90,100,190,200,290,")));
-    EXPECT_FALSE(MakeHTML(*contents).contains(u8s("x-orivel-branch")));
-    EXPECT_FALSE(MakeJs(*contents, BranchWriting::Whole).contains(u8s("x-orivel-branch")));
+    // Without a place for the records, or asked for, the tree is written whole.
+    for (const QString &whole : {MakeJs(*contents), MakeJs(*contents, BranchWriting::Whole, &branches), MakeHTML(*contents)}) {
+        EXPECT_FALSE(whole.contains(u8s("data-branch")));
+        EXPECT_TRUE(whole.contains(u8s("T101 &lt;b&gt;</span>")));
+    }
 }
 
 namespace {
 
-// The contents page around a tree, as a browser's document after the tree
-// page's load and ShowAll, from Chromium's --dump-dom; empty without Chromium.
-std::vector<QString> treesInABrowser(const QString &folder, const QStringList &trees)
+// The contents page around a tree (with its branches' files, if any), as a
+// browser's document after the tree page's load and ShowAll, from
+// Chromium's --dump-dom; empty without Chromium.
+struct TreePage
+{
+    QString tree;
+    std::vector<TreeBranch> branches;
+};
+
+std::vector<QString> treesInABrowser(const QString &folder, const std::vector<TreePage> &pages)
 {
     const QString chromium = QStringLiteral("/usr/bin/chromium");
     if (!QFileInfo(chromium).isExecutable())
@@ -271,13 +285,16 @@ std::vector<QString> treesInABrowser(const QString &folder, const QStringList &t
     page.replace(u8s("</body>"), u8s("<script>window.addEventListener(\"load\", function () { ShowAll(); });"
                                      "</script></body>"));
     std::vector<std::unique_ptr<QProcess>> runs;
-    for (qsizetype i = 0; i < trees.size(); ++i) {
-        const QString name = folder + u8s("/tree%1.htm").arg(i);
-        writeBytes(name, QString(page).replace(u8s("($NAVIGATION$)"), trees.at(i)).toUtf8());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const QString site = folder + u8s("/site%1/").arg(i);
+        writeBytes(site + u8s("webhelpcontents.htm"), QString(page).replace(u8s("($NAVIGATION$)"), pages[i].tree).toUtf8());
+        for (const TreeBranch &branch : pages[i].branches)
+            writeBytes(site + u8s("tree/b%1.js").arg(branch.folder), BranchScript(branch).toUtf8());
         auto run = std::make_unique<QProcess>();
+        // The time budget lets the branches' files load before the document is taken.
         run->start(chromium, {u8s("--headless"), u8s("--no-sandbox"), u8s("--disable-gpu"),
-                              u8s("--user-data-dir=") + folder + u8s("/profile%1").arg(i), u8s("--dump-dom"),
-                              QUrl::fromLocalFile(name).toString()});
+                              u8s("--user-data-dir=") + folder + u8s("/profile%1").arg(i), u8s("--virtual-time-budget=10000"),
+                              u8s("--dump-dom"), QUrl::fromLocalFile(site + u8s("webhelpcontents.htm")).toString()});
         runs.push_back(std::move(run));
     }
     std::vector<QString> shown;
@@ -310,21 +327,24 @@ TEST_F(WebHelp, LazyBranchesGrowIntoTheMarkupOfTheWholeTree)
     topic(inner, u8s("Inner page"), QStringLiteral("ip.htm"));
     topic(toc(), u8s("End"), QStringLiteral("end.htm"));
 
-    QStringList trees;
+    std::vector<TreePage> pages;
     for (const bool fromRoot : {false, true}) {
         project.StartFromRoot = fromRoot;
         project.DrawLines = !fromRoot;
         project.RealColorIcon = fromRoot;
         fill();
-        trees << MakeJs(*contents, BranchWriting::Whole) << MakeJs(*contents, BranchWriting::Lazy);
-        ASSERT_TRUE(trees.back().contains(u8s("x-orivel-branch")));
+        pages.push_back({MakeJs(*contents, BranchWriting::Whole), {}});
+        TreePage lazy;
+        lazy.tree = MakeJs(*contents, BranchWriting::Lazy, &lazy.branches);
+        ASSERT_EQ(lazy.branches.size(), 2u);
+        pages.push_back(lazy);
     }
-    const std::vector<QString> shown = treesInABrowser(dir.path(), trees);
+    const std::vector<QString> shown = treesInABrowser(dir.path(), pages);
     if (shown.empty())
         GTEST_SKIP() << "no Chromium at /usr/bin/chromium";
     for (int i = 0; i < 4; i += 2) {
         EXPECT_TRUE(shown[i].contains(u8s("id=\"l13\""))) << shown[i].toStdString();
-        EXPECT_FALSE(shown[i + 1].contains(u8s("x-orivel-branch")));
+        EXPECT_FALSE(shown[i + 1].contains(u8s("data-branch")));
         EXPECT_EQ(shown[i + 1].toStdString(), shown[i].toStdString());
     }
 }

@@ -112,8 +112,14 @@ public:
                                 {QStringLiteral("($BACKCOLOR$)"), backColor}});
         write(QStringLiteral("webhelptop.htm"), top, TopPage);
         write(QStringLiteral("webhelptoph.htm"), top, TopPage);
+        std::vector<TreeBranch> branches;
         write(QStringLiteral("webhelpcontents.htm"),
-              colored + TagValues{{QStringLiteral("($NAVIGATION$)"), MakeJs(m_contents)}}, BarPage);
+              colored + TagValues{{QStringLiteral("($NAVIGATION$)"), MakeJs(m_contents, BranchWriting::BySize, &branches)}},
+              BarPage);
+        if (!branches.empty())
+            QDir().mkpath(m_out + QStringLiteral("tree"));
+        for (const TreeBranch &branch : branches)
+            saveText(BranchScript(branch), QStringLiteral("tree/b%1.js").arg(branch.folder));
         write(QStringLiteral("webhelplefth.htm"),
               colored + TagValues{{QStringLiteral("($NAVIGATION$)"), MakeHTML(m_contents)}}, BarPage);
         write(QStringLiteral("webhelpsearch.htm"), colored);

@@ -63,11 +63,13 @@ QString imageTag(const QString &picture)
 class TreeWriter
 {
 public:
-    TreeWriter(const TContents &contents, bool script, BranchWriting branches = BranchWriting::BySize)
+    TreeWriter(const TContents &contents, bool script, BranchWriting branches = BranchWriting::BySize,
+               std::vector<TreeBranch> *lazyBranches = nullptr)
         : m_contents(contents), m_project(*contents.ovp), m_script(script),
-          m_lazy(script
+          m_lazy(script && lazyBranches
                  && (branches == BranchWriting::Lazy
-                     || (branches == BranchWriting::BySize && contents.ContentsItems.size() > LazyTreeItems)))
+                     || (branches == BranchWriting::BySize && contents.ContentsItems.size() > LazyTreeItems))),
+          m_branches(lazyBranches)
     {
     }
 
@@ -137,13 +139,17 @@ private:
             ++m_openBlocks;
             return;
         }
-        m_out += QLatin1String("<div id=\"d") + id + QLatin1String(m_script ? "\" style=\"display:none\">" : "\">");
-        // A large tree keeps each outermost branch as records in an inert
-        // script element until it is first opened, so that the browser
-        // parses and builds only the nodes that are shown.
-        if (m_lazy)
-            m_out += QLatin1String("</div><script type=\"text/x-orivel-branch\" id=\"b") + id
-                     + QLatin1String("\" data-level=\"") + QString::number(folderLevel) + QLatin1String("\">");
+        m_out += QLatin1String("<div id=\"d") + id + QLatin1String(m_script ? "\" style=\"display:none\"" : "\"");
+        // A large tree leaves each outermost branch empty, its records in a
+        // file of their own that the page loads when the branch is first
+        // needed, so that the browser reads and builds only what is shown.
+        if (m_lazy) {
+            m_out += QLatin1String(" data-branch=\"") + QString::number(folderLevel) + QLatin1String("\"></div>");
+            m_branches->push_back({folder, QString()});
+            m_records = &m_branches->back().records;
+        } else {
+            m_out += u'>';
+        }
         ++m_openBlocks;
     }
 
@@ -152,25 +158,23 @@ private:
         --m_openBlocks;
         if (!m_lazy)
             m_out += QLatin1String("</div>");
-        else if (m_openBlocks == 0)
-            m_out += QLatin1String("</script>");
     }
 
-    // One item of a lazy branch (see MakeJs): entity-encoded fields hold no
-    // "<", so the records cannot end their element.
+    // One item of a lazy branch (see MakeJs).
     void writeRecord(const TContentsItem &item, int code)
     {
+        QString &out = *m_records;
         const int level = item.Level;
-        m_out += QString::number(level) + u'|';
+        out += QString::number(level) + u'|';
         for (int l = firstIndentLevel(); l < level; ++l)
-            m_out += QLatin1Char(indentLine(l) ? 'l' : 'b');
-        m_out += u'|';
+            out += QLatin1Char(indentLine(l) ? 'l' : 'b');
+        out += u'|';
         if (hasConnector(level))
-            m_out += withoutGif(item.HasChildNode ? collapsedExpander(code, m_project.DrawLines)
-                                                  : pageConnector(code, m_project.DrawLines));
-        m_out += QLatin1String(item.HasChildNode ? "|f|" : "|p|");
-        m_out += withoutGif(IconArray(item.Icon, item.HasChildNode, m_project.RealColorIcon).closed) + u'|';
-        m_out += recordField(linkTarget(item)) + u'|' + recordField(EncodeHtmlEntities(item.Title)) + u'\n';
+            out += withoutGif(item.HasChildNode ? collapsedExpander(code, m_project.DrawLines)
+                                                : pageConnector(code, m_project.DrawLines));
+        out += QLatin1String(item.HasChildNode ? "|f|" : "|p|");
+        out += withoutGif(IconArray(item.Icon, item.HasChildNode, m_project.RealColorIcon).closed) + u'|';
+        out += recordField(linkTarget(item)) + u'|' + recordField(EncodeHtmlEntities(item.Title)) + u'\n';
     }
 
     static QString withoutGif(const QString &picture) { return picture.chopped(4); }
@@ -237,6 +241,8 @@ private:
     const TOvp &m_project;
     const bool m_script;
     const bool m_lazy;
+    std::vector<TreeBranch> *m_branches;
+    QString *m_records = nullptr; // of the branch being written
     int m_openBlocks = 0;
     QString m_out;
     QStringList m_blocks;
@@ -260,9 +266,15 @@ TIconPair IconArray(int Icon, bool IsFolder, bool realColor)
     return {gif(Icon - 1), gif(Icon)};
 }
 
-QString MakeJs(const TContents &contents, BranchWriting branches)
+QString MakeJs(const TContents &contents, BranchWriting branches, std::vector<TreeBranch> *lazyBranches)
 {
-    return TreeWriter(contents, true, branches).run();
+    return TreeWriter(contents, true, branches, lazyBranches).run();
+}
+
+QString BranchScript(const TreeBranch &branch)
+{
+    return QLatin1String("orivelTree(") + QString::number(branch.folder) + QLatin1String(",\"")
+           + EscapeSearchData(branch.records) + QLatin1String("\");");
 }
 
 QString MakeHTML(const TContents &contents)

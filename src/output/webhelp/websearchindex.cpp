@@ -180,6 +180,16 @@ struct SearchIndexWriter::Words
     std::vector<QString> words;
     std::vector<std::vector<quint32>> postings;
 
+    // The word numbers in the order of the words' UTF-16 units.
+    std::vector<quint32> inOrder() const
+    {
+        std::vector<quint32> order(words.size());
+        for (quint32 i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words[a] < words[b]; });
+        return order;
+    }
+
     std::vector<quint32> &of(const QString &word)
     {
         const auto found = ids.constFind(word);
@@ -279,10 +289,7 @@ constexpr int LongestSummary = 3;
 void SearchIndexWriter::addPrefixSummaries(QStringList &summarised)
 {
     Words &words = *m_words;
-    std::vector<quint32> order(words.words.size());
-    for (quint32 i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words.words[a] < words.words[b]; });
+    const std::vector<quint32> order = words.inOrder();
     std::vector<quint8> count(std::size_t(m_pages), 0); // per page: 0x80 | in title << 4 | times, as merged
     for (int length = 1; length <= LongestSummary; ++length) {
         for (std::size_t first = 0; first < order.size();) {
@@ -324,10 +331,7 @@ void SearchIndexWriter::addPrefixSummaries(QStringList &summarised)
 void SearchIndexWriter::writeWordShards(QStringList &firstWords)
 {
     Words &words = *m_words;
-    std::vector<quint32> order(words.words.size());
-    for (quint32 i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return words.words[a] < words.words[b]; });
+    const std::vector<quint32> order = words.inOrder();
 
     // Words in order, a shard closed when the next word would take it past
     // ShardBytes: a query loads few files, and only a frequent word alone

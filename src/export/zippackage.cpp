@@ -68,7 +68,9 @@ FileResult WriteZipPackage(const QString &fileName, const ZipParts &parts)
         return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(native, message));
     }
     for (const ZipPart &part : parts) {
-        // libzip reads the buffer or the file at zip_close; the parts outlive that call.
+        // libzip reads the buffer or the file at zip_close; the parts outlive
+        // that call. A length of -1 reads the file to its end (Debian's libzip
+        // predates the name for it).
         zip_source_t *source =
             part.file.isEmpty()
                 ? zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0)

@@ -267,12 +267,14 @@ TEST_F(WebHelp, LargeTreesKeepTheirOuterBranchesAsRecordsUntilOpened)
 namespace {
 
 // The contents page around a tree (with its branches' files, if any), as a
-// browser's document after the tree page's load and ShowAll, from
-// Chromium's --dump-dom; empty without Chromium.
+// browser's document after the tree page's load and a call of the tree
+// script (ShowAll unless given), from Chromium's --dump-dom; empty without
+// Chromium.
 struct TreePage
 {
     QString tree;
     std::vector<TreeBranch> branches;
+    QString onLoad = QStringLiteral("ShowAll()");
 };
 
 std::vector<QString> treesInABrowser(const QString &folder, const std::vector<TreePage> &pages)
@@ -282,12 +284,13 @@ std::vector<QString> treesInABrowser(const QString &folder, const std::vector<Tr
         return {};
     QString page = QString::fromUtf8(readBytes(QStringLiteral(ORIVEL_ASSETS "/webhelp/webhelpcontents.htm")));
     page.replace(u8s("($CHARSET$)"), u8s("utf-8"));
-    page.replace(u8s("</body>"), u8s("<script>window.addEventListener(\"load\", function () { ShowAll(); });"
-                                     "</script></body>"));
     std::vector<std::unique_ptr<QProcess>> runs;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QString site = folder + u8s("/site%1/").arg(i);
-        writeBytes(site + u8s("webhelpcontents.htm"), QString(page).replace(u8s("($NAVIGATION$)"), pages[i].tree).toUtf8());
+        const QString call = u8s("<script>window.addEventListener(\"load\", function () { ") + pages[i].onLoad
+                             + u8s("; });</script></body>");
+        writeBytes(site + u8s("webhelpcontents.htm"),
+                   QString(page).replace(u8s("($NAVIGATION$)"), pages[i].tree).replace(u8s("</body>"), call).toUtf8());
         for (const TreeBranch &branch : pages[i].branches)
             writeBytes(site + u8s("tree/b%1.js").arg(branch.folder), BranchScript(branch).toUtf8());
         auto run = std::make_unique<QProcess>();
@@ -339,6 +342,10 @@ TEST_F(WebHelp, LazyBranchesGrowIntoTheMarkupOfTheWholeTree)
         ASSERT_EQ(lazy.branches.size(), 2u);
         pages.push_back(lazy);
     }
+    // A topic deep in a branch not built yet, selected as its page asks.
+    TreePage select = pages.back();
+    select.onLoad = u8s("selectNode(6)");
+    pages.push_back(select);
     const std::vector<QString> shown = treesInABrowser(dir.path(), pages);
     if (shown.empty())
         GTEST_SKIP() << "no Chromium at /usr/bin/chromium";
@@ -347,6 +354,12 @@ TEST_F(WebHelp, LazyBranchesGrowIntoTheMarkupOfTheWholeTree)
         EXPECT_FALSE(shown[i + 1].contains(u8s("data-branch")));
         EXPECT_EQ(shown[i + 1].toStdString(), shown[i].toStdString());
     }
+    // Its branch is built and open down to it; the other branch is not loaded.
+    const QString &selected = shown[4];
+    EXPECT_TRUE(selected.contains(u8s("<span id=\"l6\" class=\"selected\">"))) << selected.toStdString();
+    for (const char *open : {"<div id=\"d0\" style=\"\">", "<div id=\"d4\" style=\"\">", "<div id=\"d5\" style=\"\">"})
+        EXPECT_TRUE(selected.contains(u8s(open))) << open;
+    EXPECT_TRUE(selected.contains(u8s("<div id=\"d10\" style=\"display:none\" data-branch=\"1\"></div>")));
 }
 
 TEST(WebHelpIcons, IconArrayPairsPictures)

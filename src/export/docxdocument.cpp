@@ -3,6 +3,7 @@
 #include "export/docpdfsettings.h"
 #include "import/titlelist.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
@@ -15,6 +16,11 @@ namespace {
 const QString XmlDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
 const QString WordNamespace = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString RelationshipNamespace = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+// The package writer's context, whose texts this file shares.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::ZipPackage)
+};
 
 // Header and footer distances from the page edge, in twips.
 constexpr int HeaderDistance = 709;
@@ -429,7 +435,7 @@ FileResult DocxDocument::Save(const QString &fileName)
 {
     ZipParts parts = Parts();
     if (!m_spoolError.isEmpty())
-        return FileResult::failure(QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + m_spoolError);
+        return FileResult::failure(Texts::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), m_spoolError));
     return WriteZipPackage(fileName, parts);
 }
 

@@ -65,8 +65,10 @@ QString DocxResources::Picture(const QString &path, const QByteArray &bytes, con
     const QString name = QStringLiteral("media/image%1%2").arg(m_media.size() + 1).arg(extension);
     // The picture's own file goes into the package when it is written: a
     // large document holds no picture in memory.
-    m_media.push_back({QStringLiteral("word/") + name, QFileInfo(path).isFile() ? QByteArray() : bytes,
-                       QFileInfo(path).isFile() ? path : QString()});
+    if (QFileInfo(path).isFile())
+        m_media.push_back({QStringLiteral("word/") + name, QByteArray(), path});
+    else
+        m_media.push_back({QStringLiteral("word/") + name, bytes, QString()});
     const QString id = add(QStringLiteral("image"), name, false);
     m_pictures.insert(path, id);
     return id;

@@ -3,7 +3,6 @@
 #include "import/chmdecompile.h"
 #include "import/distillfiles.h"
 #include "import/topicfile.h"
-
 #include "text/packedtext.h"
 
 #include <QHash>

@@ -113,7 +113,7 @@
       window.contentLoaded = true;
       shownNode = +d.n;
       var tree = treeWindow();
-      if (tree) tree.postMessage({ orivel: "select", n: shownNode }, "*");
+      if (tree && shownNode >= 0) tree.postMessage({ orivel: "select", n: shownNode }, "*");
       if (typeof d.page === "string") topicShown(sitePage(decoded(d.page)));
     } else if (d.orivel === "treeready" && shownNode >= 0 && e.source === treeWindow()) {
       // The tree was still loading when the topic reported itself.

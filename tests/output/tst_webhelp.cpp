@@ -99,6 +99,7 @@ protected:
         for (const char *name : framePages)
             writeBytes(program + QStringLiteral("webhelp/") + QLatin1String(name), framePage);
         writeBytes(program + QStringLiteral("webhelp/languages.js"), "var lang;($SETLANGUAGE$)\n");
+        writeBytes(program + QStringLiteral("webhelp/webhelptopic.js"), "var language=\"($HELPLANGUAGE$)\";\n");
         writeBytes(program + QStringLiteral("webhelp/style.css"), "body{}");
         writeBytes(program + QStringLiteral("webhelp/images/next.gif"), "NEXT");
         writeBytes(program + QStringLiteral("webhelp/bg/back3.jpg"), "BACK3");
@@ -471,7 +472,16 @@ TEST(WebHelpPages, SynScriptPointsAtTheSiteIndexAndEscapesTheAddress)
     EXPECT_TRUE(top.contains(u8s("}\r\n</script> \r\n")));
     // Its message names the page, for the responsive page's address.
     EXPECT_TRUE(top.contains(u8s("parent.postMessage({orivel:\"select\",n:0,page:\"a.htm\"},\"*\")")));
-    EXPECT_TRUE(top.endsWith(u8s("<link rel=\"stylesheet\" type=\"text/css\" href=\"../webhelptopic.css\">\r\n")));
+    EXPECT_TRUE(top.endsWith(u8s("<link rel=\"stylesheet\" type=\"text/css\" href=\"../webhelptopic.css\">\r\n"
+                                 "<script type=\"text/javascript\" src=\"../webhelptopic.js\"></script>\r\n")));
+    // A page outside the contents reports its address when framed, and
+    // neither selects a node nor leads into the site when opened alone.
+    const QString outside = SynScript(u8s("sub/x y.htm"), -1);
+    EXPECT_TRUE(outside.contains(u8s("if(parent!=self){try{parent.postMessage({orivel:\"select\",n:-1,page:\"sub/x%20y.htm\"},\"*\");}catch(e){}}")))
+        << outside.toStdString();
+    EXPECT_FALSE(outside.contains(u8s("selectNode")));
+    EXPECT_FALSE(outside.contains(u8s("index.htm")));
+    EXPECT_TRUE(outside.contains(u8s("href=\"../../webhelptopic.css\"")));
     EXPECT_TRUE(SynScript(u8s("sub\\a.htm"), 7).contains(u8s("\"../../index.htm?page=sub/a.htm\";")));
     const QString hostile = SynScript(u8s("x\";alert(1);'</script> 100%.htm"), 1);
     EXPECT_TRUE(hostile.contains(u8s("\"../../index.htm?page=x%22%3Balert%281%29%3B%27%3C/script%3E%20100%25.htm\";")))
@@ -696,6 +706,8 @@ TEST_F(WebHelp, SiteOfTheSmallProject)
     EXPECT_TRUE(readUtf8(out + u8s("webhelpindex.htm")).contains(u8s("nav=($NAVIGATION$)\nindex=") + fixture("index.txt")));
     EXPECT_TRUE(readUtf8(out + u8s("webhelpleft.htm")).contains(u8s("back=($BackColor$)")));
     EXPECT_EQ(readUtf8(out + u8s("languages.js")), u8s("var lang;lang=\"se\";\n"));
+    // Pages that name no language take the help's, as a language tag.
+    EXPECT_EQ(readUtf8(out + u8s("webhelptopic.js")), u8s("var language=\"es\";\n"));
     EXPECT_EQ(readUtf8(out + u8s("data.js")), fixture("data.js"));
 
     // The search index: pages in the order of data.js, titles and texts as the
@@ -826,12 +838,16 @@ TEST_F(WebHelp, TemplatePagesCarryTheTreeScript)
     EXPECT_TRUE(a.contains(u8s("\"../../index.htm?page=sub/a.htm\"")));
     EXPECT_TRUE(a.contains(u8s("<div><p>Alpha</p></div>")));
     EXPECT_TRUE(a.contains(u8s("charset=UTF-8")));
+    // A topic kept out of the template is not merged, but follows the tree
+    // like every topic; a page outside the contents only reports its address.
     const QString ownPage = readUtf8(out + u8s("topics/own.htm"));
     EXPECT_FALSE(ownPage.contains(u8s("<h1>")));
-    EXPECT_FALSE(ownPage.contains(u8s("syn()")));
+    EXPECT_TRUE(ownPage.contains(u8s("selectNode(1);"))) << ownPage.toStdString();
+    EXPECT_TRUE(ownPage.contains(u8s("<title>t</title>")));
     const QString extraPage = readUtf8(out + u8s("topics/extra.htm"));
     EXPECT_TRUE(extraPage.contains(u8s("<h1>Extra</h1>")));
     EXPECT_FALSE(extraPage.contains(u8s("syn()")));
+    EXPECT_TRUE(extraPage.contains(u8s("n:-1,page:\"extra.htm\"")));
     EXPECT_EQ(readBytes(out + u8s("topics/tpl/t.css")), "h1{}");
     EXPECT_FALSE(QFileInfo::exists(out + u8s("topics/tpl/page.htm")));
 }

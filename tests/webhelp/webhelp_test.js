@@ -20,6 +20,7 @@ const CHROMIUM = process.env.ORIVEL_CHROMIUM || '/usr/bin/chromium';
 const SCRIPT_TITLE = '<img src=x onerror=alert(1)>';
 const SCRIPT_PAGE = 'script_title.htm';
 const SCRIPT_WORD = 'zebrafish';
+const OUTSIDE_PAGE = 'outside_contents.htm';
 
 function skip(reason) {
   console.log('SKIP: ' + reason);
@@ -84,7 +85,11 @@ function addScriptTitleTopic(projectFile) {
   writeProject(projectFile, out);
   fs.writeFileSync(path.join(path.dirname(projectFile), SCRIPT_PAGE),
     '<html><head><meta charset="utf-8"><title>Script title</title></head>\r\n' +
-    '<body><p>A page whose title is markup; the word ' + SCRIPT_WORD + ' finds it.</p></body></html>\r\n');
+    '<body><p>A page whose title is markup; the word ' + SCRIPT_WORD + ' finds it.</p>\r\n' +
+    '<p><a id="outside" href="' + OUTSIDE_PAGE + '">A page outside the contents</a></p></body></html>\r\n');
+  fs.writeFileSync(path.join(path.dirname(projectFile), OUTSIDE_PAGE),
+    '<html><head><meta charset="utf-8"><title>Outside</title></head>\r\n' +
+    '<body><p>Linked from a topic, not in the contents.</p></body></html>\r\n');
 }
 
 function setting(lines, key) {
@@ -449,6 +454,23 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
       const rows = await frame(page, 'tree').evaluate(() => Array.prototype.map.call(
         document.querySelectorAll('#tree a[role="treeitem"]'), (a) => a.getBoundingClientRect().height).filter((h) => h > 0));
       assert.ok(rows.length && rows.every((h) => h >= 40), 'tree rows are touch targets: ' + rows.join(','));
+      // The expanders take 40 px of width too, and a long caption wraps.
+      const expanders = await frame(page, 'tree').evaluate(() => Array.prototype.map.call(
+        document.querySelectorAll('#tree nobr > a:not(:last-child)'), (a) => {
+          const box = a.getBoundingClientRect(), y = box.top + box.height / 2;
+          const hit = (x) => { const el = document.elementFromPoint(x, y); return !!el && el.closest('a') === a; };
+          return box.height >= 40 && hit(box.right - 39.5) && hit(box.right - 0.5);
+        }));
+      assert.ok(expanders.length && expanders.every(Boolean), 'tree expanders are touch targets: ' + expanders.join(','));
+      const caption = await frame(page, 'tree').evaluate(() => {
+        const span = document.getElementById('l0');
+        const before = span.textContent;
+        span.textContent = 'A caption long enough to need three lines or more in the contents pane of a phone';
+        const box = span.getBoundingClientRect();
+        span.textContent = before;
+        return { right: box.right, height: box.height, width: document.documentElement.clientWidth };
+      });
+      assert.ok(caption.right <= caption.width && caption.height >= 60, 'a long caption wraps: ' + JSON.stringify(caption));
       await page.screenshot({ path: path.join(SHOTS, 'phone-tree-open.png') }).catch(() => {});
     } else {
       assert.ok(await visible(page, '#sidebar'), 'the contents stand beside the topic');
@@ -491,10 +513,18 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
     await waitFor('back to the first topic', () => hashPage(page) === topics[first].Url);
     await expectShown(page, topics[first], 'back');
 
-    // A link from outside opens its topic.
+    // A link from outside (a fresh load of the site) opens its topic.
     const other = topics.findIndex((t, i) => i > leaf && t.Url);
+    await page.goto('about:blank');
     await page.goto(siteUrl + '#/' + topics[other].Url);
     await expectShown(page, topics[other], 'a link from outside');
+
+    // A page outside the contents, opened from a topic's link, is in the address too.
+    const scripted = topics.findIndex((t) => t.Url === SCRIPT_PAGE);
+    await page.goto(siteUrl + '#/' + SCRIPT_PAGE);
+    await expectShown(page, topics[scripted], 'the page that links outside the contents');
+    await frame(page, 'content').click('#outside');
+    await waitFor('the outside page in the address', () => hashPage(page) === OUTSIDE_PAGE);
 
     // The toolbar prints the topic alone, also from disk.
     await frame(page, 'content').evaluate(() => { window.print = () => { window.printedTopic = true; }; });
@@ -524,6 +554,8 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
     }
     await page.screenshot({ path: path.join(SHOTS, (phone ? 'phone' : 'desktop') + '-search.png') }).catch(() => {});
     await page.emulateMedia({ colorScheme: 'dark' });
+    await waitFor('the light topic turned dark', () => frame(page, 'content').evaluate(
+      () => document.documentElement.classList.contains('orivel-dark')));
     await page.screenshot({ path: path.join(SHOTS, (phone ? 'phone' : 'desktop') + '-dark.png') }).catch(() => {});
     const dark = await axeViolations(page);
     assert.deepStrictEqual(dark, [], 'no serious or critical accessibility violation in the dark scheme');

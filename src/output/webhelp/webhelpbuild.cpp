@@ -137,14 +137,24 @@ public:
               colored + TagValues{{QStringLiteral("($INDEXLIST$)"), MakeIndexForWeb(m_contents)}}, BarPage);
     }
 
+    // The help's language for the site's own texts, and for the pages of the
+    // author that name none (webhelptopic.js).
     void writeLanguages()
     {
-        QString script = readShipped(QStringLiteral("languages.js"));
         const QString code = WebHelpLanguageCode(m_project.WebHelpLanguage);
+        QString script = readShipped(QStringLiteral("languages.js"));
         script.replace(QStringLiteral("($SETLANGUAGE$)"),
                        code.isEmpty() ? QString() : QLatin1String("lang=\"") + code + QLatin1String("\";"),
                        Qt::CaseInsensitive);
         saveText(script, QStringLiteral("languages.js"));
+        // The site's texts are keyed by the old codes; a page's lang takes the tag.
+        const QString tag = code == QLatin1String("se")   ? QStringLiteral("es")
+                            : code == QLatin1String("cn") ? QStringLiteral("zh-Hans")
+                            : code == QLatin1String("zh") ? QStringLiteral("zh-Hant")
+                                                          : code;
+        QString topicScript = readShipped(QStringLiteral("webhelptopic.js"));
+        topicScript.replace(QStringLiteral("($HELPLANGUAGE$)"), tag);
+        saveText(topicScript, QStringLiteral("webhelptopic.js"));
     }
 
     // data.js and the search index, written page by page as the pages are read.

@@ -100,8 +100,6 @@ private:
             const TContentsItem &item = *items[n];
             if (!item.Accessible || item.Status != 0)
                 continue;
-            if (m_template.isActive() && item.ApplyTemp)
-                continue;
             m_topicPages.insert(QDir::cleanPath(m_root + item.Url), int(n));
         }
     }
@@ -134,7 +132,7 @@ private:
             m_copied.insert(QDir::cleanPath(target));
             const auto topic = m_topicPages.constFind(QDir::cleanPath(file));
             // Pages the merge writes anyway are not written twice.
-            if (topic != m_topicPages.cend() && m_template.isActive())
+            if (topic != m_topicPages.cend() && m_template.isActive() && !m_contents.ContentsItems[*topic]->ApplyTemp)
                 continue;
             m_folders.make(QFileInfo(target).absolutePath());
             if (!IsHtmlPageFile(file)) {
@@ -142,7 +140,11 @@ private:
                 continue;
             }
             QString page = webPage(LoadTextFile(file));
-            if (topic != m_topicPages.cend())
+            if (topic == m_topicPages.cend())
+                page = withScript(page, SynScript(file.mid(m_root.size()), -1));
+            else if (m_template.isActive()) // a topic kept out of the template keeps its own title
+                page = withScript(page, SynScript(m_contents.ContentsItems[*topic]->Url, *topic));
+            else
                 page = topicPage(page, *topic);
             savePage(m_contents, page, target);
         }
@@ -153,8 +155,14 @@ private:
     QString topicPage(const QString &page, int n) const
     {
         const TContentsItem &item = *m_contents.ContentsItems[n];
-        const QString withScript = InsertAfterBodyTag(ReplaceHtmlTitle(page, item.Title), SynScript(item.Url, n));
-        return withScript.isEmpty() ? page : withScript;
+        const QString result = InsertAfterBodyTag(ReplaceHtmlTitle(page, item.Title), SynScript(item.Url, n));
+        return result.isEmpty() ? page : result;
+    }
+
+    static QString withScript(const QString &page, const QString &script)
+    {
+        const QString result = InsertAfterBodyTag(page, script);
+        return result.isEmpty() ? page : result;
     }
 
     // New pages that were never saved have no file: they are written from
@@ -188,7 +196,7 @@ private:
                 || !m_copied.contains(QDir::cleanPath(m_topics + data.Url)))
                 return;
             merge(data.Url, node->caption, AddSavedFromUrl(LoadTextFile(m_root + data.Url)), QString(),
-                  QString(), QString(), QString());
+                  QString(), QString(), SynScript(data.Url, -1));
         });
     }
 
@@ -260,45 +268,48 @@ QString SynScript(const QString &Url, int Index)
     const QString index = up + QLatin1String("index.htm");
     const QString address = QString::fromLatin1(QUrl::toPercentEncoding(url, "/"));
     const QString number = QString::number(Index);
+    const bool inContents = Index >= 0;
     const QString crlf = QStringLiteral("\r\n");
-    const QStringList lines{
-        QStringLiteral("<script language=\"JavaScript\" type=\"text/JavaScript\">"),
-        QStringLiteral("function syn(){"),
-        // Pages opened from disk may not reach into each other's frames;
-        // the frame set passes a message on to the tree instead, and the
-        // responsive page keeps the topic's address in the address bar.
-        QStringLiteral("try{parent.postMessage({orivel:\"select\",n:") + number + QStringLiteral(",page:\"")
-            + EscapeJsInScript(address) + QStringLiteral("\"},\"*\");}catch(e){}"),
-        QStringLiteral("try{"),
-        QStringLiteral("if(parent.nav.tree){"),
-        QStringLiteral(" if(parent.nav.tree.loaded){"),
-        QStringLiteral("  parent.nav.tree.selectNode(") + number + QStringLiteral(");"),
-        QStringLiteral(" }else{"),
-        QStringLiteral("  setTimeout(\"syn()\",500);"),
-        QStringLiteral("}"),
-        QStringLiteral("  }else{"),
-        QStringLiteral("  setTimeout(\"syn()\",500);"),
-        QStringLiteral("  }}catch(e){}}"),
-        // The site asks a topic it cannot reach (opened from disk) to print itself.
-        QStringLiteral("if(window.addEventListener)window.addEventListener(\"message\",function(e){"
-                       "if(e.source===parent&&e.data&&e.data.orivel===\"print\")window.print();},false);"),
-        QStringLiteral("if(parent!=self){"),
-        QStringLiteral("  setTimeout(\"syn()\",100);"),
-        QStringLiteral("}else{"),
-        QStringLiteral("  parent.location.href = \"") + EscapeJsInScript(index + QLatin1String("?page=") + address)
-            + QStringLiteral("\";"),
-        QStringLiteral("}"),
-        QStringLiteral("originalOnload = window.onload;"),
-        QStringLiteral("if(originalOnload==null){"),
-        QStringLiteral("window.onload = function(){try{parent.contentLoaded = true;}catch(e){}};"),
-        QStringLiteral("}else{"),
-        QStringLiteral("window.onload = function(){originalOnload();try{parent.contentLoaded = true;}catch(e){}};"),
-        QStringLiteral("}"),
-        QStringLiteral("</script> "),
-        // Phones read the topic at a legible size and without sideways scrolling.
-        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + EncodeHtmlEntities(up)
-            + QStringLiteral("webhelptopic.css\">"),
-    };
+    QStringList lines{QStringLiteral("<script language=\"JavaScript\" type=\"text/JavaScript\">")};
+    // Pages opened from disk may not reach into each other's frames; the
+    // frame set passes a message on to the tree instead, and the responsive
+    // page keeps the page's address in the address bar.
+    const QString report = QStringLiteral("try{parent.postMessage({orivel:\"select\",n:") + number
+                           + QStringLiteral(",page:\"") + EscapeJsInScript(address) + QStringLiteral("\"},\"*\");}catch(e){}");
+    if (inContents) {
+        lines << QStringLiteral("function syn(){") << report << QStringLiteral("try{")
+              << QStringLiteral("if(parent.nav.tree){") << QStringLiteral(" if(parent.nav.tree.loaded){")
+              << QStringLiteral("  parent.nav.tree.selectNode(") + number + QStringLiteral(");")
+              << QStringLiteral(" }else{") << QStringLiteral("  setTimeout(\"syn()\",500);") << QStringLiteral("}")
+              << QStringLiteral("  }else{") << QStringLiteral("  setTimeout(\"syn()\",500);")
+              << QStringLiteral("  }}catch(e){}}");
+    }
+    // The site asks a page it cannot reach (opened from disk) to print itself.
+    lines << QStringLiteral("if(window.addEventListener)window.addEventListener(\"message\",function(e){"
+                            "if(e.source===parent&&e.data&&e.data.orivel===\"print\")window.print();},false);");
+    if (inContents) {
+        lines << QStringLiteral("if(parent!=self){") << QStringLiteral("  setTimeout(\"syn()\",100);")
+              << QStringLiteral("}else{")
+              << QStringLiteral("  parent.location.href = \"") + EscapeJsInScript(index + QLatin1String("?page=") + address)
+                     + QStringLiteral("\";")
+              << QStringLiteral("}") << QStringLiteral("originalOnload = window.onload;")
+              << QStringLiteral("if(originalOnload==null){")
+              << QStringLiteral("window.onload = function(){try{parent.contentLoaded = true;}catch(e){}};")
+              << QStringLiteral("}else{")
+              << QStringLiteral("window.onload = function(){originalOnload();try{parent.contentLoaded = true;}catch(e){}};")
+              << QStringLiteral("}");
+    } else {
+        // A page outside the contents only tells the site where it is: opened
+        // on its own (a window of its own, say) it stays as it is.
+        lines << QStringLiteral("if(parent!=self){") + report + QStringLiteral("}");
+    }
+    lines << QStringLiteral("</script> ")
+          // Phones read the page at a legible size and without sideways
+          // scrolling; the reader's dark mode darkens a light page.
+          << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + EncodeHtmlEntities(up)
+                 + QStringLiteral("webhelptopic.css\">")
+          << QStringLiteral("<script type=\"text/javascript\" src=\"") + EncodeHtmlEntities(up)
+                 + QStringLiteral("webhelptopic.js\"></script>");
     return lines.join(crlf) + crlf;
 }
 

@@ -23,6 +23,8 @@ void OutputPagesWebHelp(TContents &contents, const QString &outputFolder);
 
 // The script of a topic page that selects node Index of the contents tree,
 // or reloads the site with the page when it is opened outside the frames.
+// With Index -1 (a page outside the contents) it only reports the page's
+// address to the site that shows it. Both link the topic style and script.
 QString SynScript(const QString &Url, int Index);
 
 // The page with the document type and the local-page mark.

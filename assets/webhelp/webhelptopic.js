@@ -1,8 +1,8 @@
-// Linked from every page of a Web Help site. A page that names no language
-// reads in the help's language. In the reader's dark mode a
-// light page is shown dark (its pictures as they are); a page the author
-// made dark keeps its own look. On a narrow screen a table that would push
-// the page sideways breaks its words anywhere.
+// Linked from every page of a Web Help site. A page opened on its own gets a
+// viewport; a page that names no language reads in the help's language; in
+// the reader's dark mode a light page is shown dark (its pictures as they
+// are), while a page the author made dark keeps its own look; on a narrow
+// screen a table that would push the page sideways breaks its words anywhere.
 (function () {
   var root = document.documentElement;
   function has(name) { return (" " + root.className + " ").indexOf(" " + name + " ") >= 0; }
@@ -38,6 +38,15 @@
       table.className = table.className.replace(/(^| )orivel-fit(?= |$)/g, "");
       if (table.getBoundingClientRect().right > width + 1) table.className += " orivel-fit";
     }
+  }
+
+  // A page opened on its own (one outside the contents, say) is laid out for
+  // the phone's width too; inside the site's frames the site's page decides.
+  if (window.top === window && document.head && !document.querySelector('meta[name="viewport"]')) {
+    var viewport = document.createElement("meta");
+    viewport.name = "viewport";
+    viewport.content = "width=device-width, initial-scale=1";
+    document.head.appendChild(viewport);
   }
 
   var language = "($HELPLANGUAGE$)";

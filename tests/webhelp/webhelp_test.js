@@ -146,8 +146,13 @@ async function treeReady(page) {
 const selected = (page) => frame(page, 'tree').evaluate(() => window.selectedNode);
 
 async function expectShown(page, topic, why) {
-  await waitFor(why + ': ' + topic.Url, async () => contentPath(page).endsWith('/topics/' + topic.Url) &&
-    (await frame(page, 'content').evaluate(() => document.readyState === 'complete')));
+  try {
+    await waitFor(why + ': ' + topic.Url, async () => contentPath(page).endsWith('/topics/' + topic.Url) &&
+      (await frame(page, 'content').evaluate(() => document.readyState === 'complete')));
+  } catch (e) {
+    const src = await page.evaluate(() => (document.getElementById('contentframe') || {}).src).catch(() => '?');
+    throw new Error(e.message + ' [address ' + page.url() + ', topic frame at ' + frame(page, 'content').url() + ', src ' + src + ']');
+  }
 }
 
 async function expectSelected(page, n, why) {
@@ -521,10 +526,19 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
 
     // A page outside the contents, opened from a topic's link, is in the address too.
     const scripted = topics.findIndex((t) => t.Url === SCRIPT_PAGE);
+    await page.goto('about:blank');
     await page.goto(siteUrl + '#/' + SCRIPT_PAGE);
     await expectShown(page, topics[scripted], 'the page that links outside the contents');
     await frame(page, 'content').click('#outside');
     await waitFor('the outside page in the address', () => hashPage(page) === OUTSIDE_PAGE);
+    // Opened on its own it stays as it is, laid out for the screen's width.
+    const alone = await context.newPage();
+    await alone.goto(new URL('topics/' + OUTSIDE_PAGE, siteUrl).href);
+    await waitFor('the outside page alone', () => alone.evaluate(() => document.readyState === 'complete'));
+    assert.ok(alone.url().endsWith('/topics/' + OUTSIDE_PAGE), 'a page outside the contents opened alone stays: ' + alone.url());
+    const aloneWidth = await alone.evaluate(() => window.innerWidth);
+    assert.ok(aloneWidth <= size.viewport.width, 'the page alone is laid out at the screen width: ' + aloneWidth);
+    await alone.close();
 
     // The toolbar prints the topic alone, also from disk.
     await frame(page, 'content').evaluate(() => { window.print = () => { window.printedTopic = true; }; });

@@ -34,6 +34,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # The installation test validates the desktop entry and the project file type.
   desktop-file-utils shared-mime-info
+  # The package test: dpkg-shlibdeps finds the package's dependencies for
+  # CPack; lintian, appstreamcli and file check the package.
+  dpkg-dev lintian appstream file
 )
 
 # shellcheck source=scripts/debian-packages.sh

@@ -34,8 +34,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # The installation test validates the desktop entry and the project file type.
   desktop-file-utils shared-mime-info
-  # The package test: dpkg-shlibdeps finds the package's dependencies for
-  # CPack; lintian, appstreamcli and file check the package.
+  # The Debian package: CPack finds the programs with file and their
+  # dependencies with dpkg-shlibdeps; lintian and appstreamcli check it.
   dpkg-dev lintian appstream file
 )
 

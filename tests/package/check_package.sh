@@ -3,7 +3,8 @@
 # checks it as Debian's tools do: the package holds exactly what the install
 # target lays out; the package, its changelog, the AppStream metadata, the
 # manual page and `orivel --version` name one version; the dependencies come
-# from the linked libraries plus the programs Orivel runs; the metadata and
+# from the linked libraries plus the font, LibreOffice and the dictionaries
+# are recommended; the metadata and
 # the desktop entry validate; lintian finds no error and no warning beyond
 # those tests/package/lintian-kept lists with the reason for each.
 set -euo pipefail

@@ -34,6 +34,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # The installation test validates the desktop entry and the project file type.
   desktop-file-utils shared-mime-info
+  # The Debian package: CPack finds the programs with file and their
+  # dependencies with dpkg-shlibdeps; lintian and appstreamcli check it.
+  dpkg-dev lintian appstream file
 )
 
 # shellcheck source=scripts/debian-packages.sh

@@ -18,7 +18,10 @@ public:
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // An offscreen platform given options is kept: a screen of another
+        // size for pictures is "offscreen:configfile=screen.json".
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         Orivel::PrepareWebEngineEnvironment();
         m_app.emplace(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral("QuenridTest"));

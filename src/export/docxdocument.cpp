@@ -352,9 +352,9 @@ ZipParts DocxDocument::Parts()
         override(QStringLiteral("/word/footer1.xml"), wordml + QStringLiteral("footer+xml"));
     override(QStringLiteral("/docProps/core.xml"), QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
     types += QLatin1String("</Types>");
-    parts.emplace_back(QStringLiteral("[Content_Types].xml"), bytesOf(types));
+    parts.push_back({QStringLiteral("[Content_Types].xml"), bytesOf(types)});
 
-    parts.emplace_back(
+    parts.push_back({
         QStringLiteral("_rels/.rels"),
         bytesOf(XmlDeclaration
                 + QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -362,9 +362,9 @@ ZipParts DocxDocument::Parts()
                                  "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
                                  "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
                                  "</Relationships>")
-                      .arg(relationshipType(QStringLiteral("officeDocument")))));
+                      .arg(relationshipType(QStringLiteral("officeDocument"))))});
 
-    parts.emplace_back(
+    parts.push_back({
         QStringLiteral("docProps/core.xml"),
         bytesOf(XmlDeclaration
                 + QStringLiteral("<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
@@ -373,7 +373,7 @@ ZipParts DocxDocument::Parts()
                                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
                                  "<dc:title>%1</dc:title><dcterms:created xsi:type=\"dcterms:W3CDTF\">%2</dcterms:created>"
                                  "</cp:coreProperties>")
-                      .arg(XmlEscaped(m_title), QDateTime::currentDateTimeUtc().toString(Qt::ISODate))));
+                      .arg(XmlEscaped(m_title), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)))});
 
     QString rels = XmlDeclaration
                    + QLatin1String("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
@@ -404,27 +404,27 @@ ZipParts DocxDocument::Parts()
         }
         parts.push_back({QStringLiteral("word/document.xml"), {}, m_spool->fileName()});
     }
-    parts.emplace_back(QStringLiteral("word/_rels/document.xml.rels"), bytesOf(rels));
-    parts.emplace_back(QStringLiteral("word/styles.xml"), bytesOf(stylesXml()));
-    parts.emplace_back(QStringLiteral("word/settings.xml"),
+    parts.push_back({QStringLiteral("word/_rels/document.xml.rels"), bytesOf(rels)});
+    parts.push_back({QStringLiteral("word/styles.xml"), bytesOf(stylesXml())});
+    parts.push_back({QStringLiteral("word/settings.xml"),
                        bytesOf(XmlDeclaration
                                + QStringLiteral("<w:settings xmlns:w=\"%1\"><w:defaultTabStop w:val=\"720\"/>"
                                                 "<w:characterSpacingControl w:val=\"doNotCompress\"/></w:settings>")
-                                     .arg(WordNamespace)));
-    parts.emplace_back(QStringLiteral("word/numbering.xml"), bytesOf(m_resources.NumberingXml()));
+                                     .arg(WordNamespace))});
+    parts.push_back({QStringLiteral("word/numbering.xml"), bytesOf(m_resources.NumberingXml())});
     if (header) {
-        parts.emplace_back(QStringLiteral("word/header1.xml"),
+        parts.push_back({QStringLiteral("word/header1.xml"),
                            bytesOf(XmlDeclaration
                                    + QStringLiteral("<w:hdr xmlns:w=\"%1\" xmlns:r=\"%2\"><w:p><w:pPr><w:jc w:val=\"center\"/>"
                                                     "</w:pPr>%3</w:p></w:hdr>")
-                                         .arg(WordNamespace, RelationshipNamespace, textRun(m_title))));
+                                         .arg(WordNamespace, RelationshipNamespace, textRun(m_title)))});
     }
     if (footer) {
-        parts.emplace_back(QStringLiteral("word/footer1.xml"),
+        parts.push_back({QStringLiteral("word/footer1.xml"),
                            bytesOf(XmlDeclaration
                                    + QStringLiteral("<w:ftr xmlns:w=\"%1\" xmlns:r=\"%2\"><w:p><w:pPr><w:jc w:val=\"center\"/>"
                                                     "</w:pPr>%3</w:p></w:ftr>")
-                                         .arg(WordNamespace, RelationshipNamespace, field(QStringLiteral("PAGE"), QStringLiteral("1")))));
+                                         .arg(WordNamespace, RelationshipNamespace, field(QStringLiteral("PAGE"), QStringLiteral("1"))))});
     }
     for (const auto &media : m_resources.Media())
         parts.push_back(media);

@@ -775,7 +775,8 @@ private:
     {
         // An item whose paragraph was never ended ends here.
         while (topKind() == Kind::Inline || topKind() == Kind::Paragraph
-               || (topKind() == Kind::Boundary && m_open.last().source == QLatin1StringView("p")))
+               || (!m_open.isEmpty() && topKind() == Kind::Boundary
+                   && m_open.last().source == QLatin1StringView("p")))
             pop();
         int depth = 0;
         for (const OpenElement &e : std::as_const(m_open)) {

@@ -80,6 +80,9 @@ const CleanCase cleanCases[] = {
      "<img src=\"data:image/png;base64,AAAA\" style=\"x\"><img src=\"file:///C:/a.png\">"
      "<img src=\"https://x/a.png\" width=\"10\" height=\"2em\" alt=\"A &amp; B\">",
      "<p><img src=\"images/picture-1.png\"><img src=\"https://x/a.png\" alt=\"A &amp; B\" width=\"10\"></p>"},
+    {"a word processor's list paragraph with nothing open around it",
+     "<p style=\"mso-list:l0 level1 lfo1\">One</p><p style=\"mso-list:l0 level2 lfo1\">Two</p>",
+     "<ul><li>One<ul><li>Two</li></ul></li></ul>"},
     {"office conditionals and its paragraph marks",
      "<p>a<o:p></o:p></p><!--[if gte mso 9]><xml><o:x/></xml><![endif]--><p>b<![if !vml]>c<![endif]>"
      "<o:p>&nbsp;</o:p></p>",

@@ -63,8 +63,10 @@ TfrmCompiler::TfrmCompiler(TOvp &project, int page, QWidget *parent)
                                                            {ui->btnWordOptions, WordPage},
                                                            {ui->btnPdfOptions, PdfPage},
                                                            {ui->btnSingleHtmlOptions, SingleHtmlPage}};
-    for (const auto &[button, settingsPage] : optionButtons)
-        connect(button, &QPushButton::clicked, this, [this, settingsPage] { OpenSettings(settingsPage); });
+    for (const auto &optionButton : optionButtons) {
+        const int settingsPage = optionButton.second;
+        connect(optionButton.first, &QPushButton::clicked, this, [this, settingsPage] { OpenSettings(settingsPage); });
+    }
     RunSettingsDialog = [](TfrmSettings &dialog) { return dialog.exec(); };
 
     connect(ui->btnCompiledFile, &QToolButton::clicked, this,

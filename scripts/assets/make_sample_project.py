@@ -13,8 +13,8 @@ Run from anywhere: python3 scripts/assets/make_sample_project.py
 """
 
 import os
-import re
-import shutil
+
+from ovpwriter import copy_template, flag, mark_pages, write_project
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SAMPLE = os.path.join(ROOT, "sample")
@@ -22,7 +22,6 @@ TEMPLATES = os.path.join(ROOT, "assets", "templates")
 
 TITLE = "Orivel Sample Help"
 ENCODING = "UTF-8"
-BOM = b"\xef\xbb\xbf"
 
 # (level, title, url, status, keywords, expanded); context numbers follow in
 # tree order from 1000, as a new project numbers its topics. Nodes are saved
@@ -70,7 +69,7 @@ TEMPLATE_TOPICS = [
     (0, "MSN Style", "template\\msn.htm", 0, [], False),
 ]
 
-B = lambda flag: "1" if flag else "0"  # noqa: E731
+B = flag
 
 GENERAL = [
     ("Ver", "1"),
@@ -153,72 +152,33 @@ DOC_SETTING = [
 
 
 def copy_templates():
-    for source, target, page in (("fixedtop", "template2", "fixedtop.htm"), ("msn", "template", "msn.htm")):
-        destination = os.path.join(SAMPLE, target)
-        if os.path.isdir(destination):
-            shutil.rmtree(destination)
-        shutil.copytree(os.path.join(TEMPLATES, source), destination)
-        path = os.path.join(destination, page)
-        with open(path, "rb") as f:
-            text = f.read().decode("utf-8-sig")
-        text = re.sub(re.escape("($charset$)"), ENCODING, text, flags=re.IGNORECASE)
-        with open(path, "wb") as f:
-            f.write(BOM + text.encode("utf-8"))
+    for source, target in (("fixedtop", "template2"), ("msn", "template")):
+        copy_template(os.path.join(TEMPLATES, source), os.path.join(SAMPLE, target), ENCODING)
 
 
-def mark_pages():
-    for name in sorted(os.listdir(SAMPLE)):
-        if name.lower().endswith((".htm", ".html")):
-            path = os.path.join(SAMPLE, name)
-            with open(path, "rb") as f:
-                data = f.read()
-            if not data.startswith(BOM):
-                with open(path, "wb") as f:
-                    f.write(BOM + data)
-
-
-def topic_lines():
-    topics = [(kind, t) for kind, section in enumerate((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)) for t in section]
-    lines = ["TitleList=%d" % len(topics)]
+def numbered(sections):
+    """Context numbers follow in tree order from 1000 for the contents and
+    the pages outside it; templates have none."""
     number = 1000
-    for j, (kind, (level, title, url, status, keywords, expanded)) in enumerate(topics):
-        context = ""
-        if kind < 2:
-            context = str(number)
-            number += 1
-        lines += [
-            "TitleList.Title.%d=%s" % (j, title),
-            "TitleList.Level.%d=%d" % (j, level),
-            "TitleList.Url.%d=%s" % (j, url),
-            "TitleList.Icon.%d=0" % j,
-            "TitleList.Status.%d=%d" % (j, status),
-            "TitleList.Keywords.%d=%s" % (j, "`\\".join(keywords)),
-            "TitleList.ContextNumber.%d=%s" % (j, context),
-            "TitleList.ApplyTemp.%d=0" % j,
-            "TitleList.Expanded.%d=%s" % (j, B(expanded)),
-            "TitleList.Kind.%d=%d" % (j, kind),
-        ]
-    return lines
-
-
-def write_project():
-    lines = []
-    for section, keys in (("GENERAL", GENERAL), ("CHMSetting", CHM_SETTING), ("DocSetting", DOC_SETTING)):
-        lines.append("[%s]" % section)
-        lines += ["%s=%s" % kv for kv in keys]
-        lines.append("")
-    lines.append("[TOPICS]")
-    lines += topic_lines()
-    lines.append("")
-    text = "".join(line + "\r\n" for line in lines)
-    with open(os.path.join(SAMPLE, "sample.ovp"), "wb") as f:
-        f.write(b"\xff\xfe" + text.encode("utf-16-le"))
+    result = []
+    for kind, section in enumerate(sections):
+        topics = []
+        for topic in section:
+            context = ""
+            if kind < 2:
+                context = str(number)
+                number += 1
+            topics.append(topic + (context,))
+        result.append(topics)
+    return result
 
 
 def main():
     copy_templates()
-    mark_pages()
-    write_project()
+    mark_pages(SAMPLE)
+    write_project(os.path.join(SAMPLE, "sample.ovp"),
+                  (("GENERAL", GENERAL), ("CHMSetting", CHM_SETTING), ("DocSetting", DOC_SETTING)),
+                  numbered((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)))
 
 
 if __name__ == "__main__":

@@ -44,7 +44,7 @@ CONTENTS = [
      ["Topic bar", "Topic Options", "Keywords", "Index", "Context numbers", "Icons"], False, "120"),
     (0, "Editing Pages", "editing.htm", 0,
      ["Editor", "Formatting", "Source tab", "Preview", "Pasting", "External editors", "Font dialog"],
-     True, "200"),
+     False, "200"),
     (1, "Tables", "tables.htm", 0,
      ["Tables", "Insert Table", "Table properties", "Cell properties"], False, "210"),
     (1, "Pictures, Links and Bookmarks", "links.htm", 0,

@@ -1952,7 +1952,7 @@ Copy it now?</translation>
     <name>Orivel::TfrmFontDialog</name>
     <message>
         <source>Leve %1</source>
-        <translation>Leve %1</translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>确定</source>

@@ -30,7 +30,7 @@ set(output "${project_folder}_output")
 file(REMOVE_RECURSE "${TARGET}")
 file(MAKE_DIRECTORY "${TARGET}")
 file(COPY "${output}/WebHelp" DESTINATION "${TARGET}")
-file(COPY "${output}/orivel.chm" DESTINATION "${TARGET}")
+file(COPY "${output}/HTML Help/orivel.chm" DESTINATION "${TARGET}")
 
 # The map: each topic's context number with its page, from the project file
 # (UTF-16, keys "TitleList.ContextNumber.N" and "TitleList.Url.N").

@@ -14,7 +14,7 @@ Run from anywhere: python3 scripts/assets/make_manual_project.py
 
 import os
 
-from ovpwriter import copy_template, flag, mark_pages, write_project
+from ovpwriter import copy_template, mark_pages, project_settings, write_project
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MANUAL = os.path.join(ROOT, "docs", "manual")
@@ -89,92 +89,12 @@ TEMPLATE_TOPICS = [
     (0, "Fixed Top", TEMPLATE, 0, [], False, ""),
 ]
 
-GENERAL = [
-    ("Ver", "1"),
-    ("Title", TITLE),
-    ("RootDir", ""),
-    ("Dictionary", "en_US"),
-    ("DefaultTopic", "welcome.htm"),
-    # The build copies the manual into its own folder and builds it there.
-    ("CompiledFile", "<Project_Folder>_output\\orivel.chm"),
-    ("CustomTemplate", ""),
-    ("DefaultTemplate", flag(True)),
-    ("Language", "0x0409"),
-    ("Encoding", ENCODING),
-    ("DeleteProject", flag(False)),
-    ("ViewCompiledFile", flag(False)),
-    ("HasChild", "0"),
-    ("NoChild", "10"),
-    ("HtmlHelpTemplate", TEMPLATE),
-    ("HtmlHelpTitle", TITLE),
-    ("HtmlHelpTitleSame", flag(True)),
-    ("HtmlHelpOutputEncoding", ENCODING),
-    ("WebHelpDefault", "welcome.htm"),
-    ("WebHelpOutputFolder", "<Project_Folder>_output\\WebHelp\\"),
-    ("WebHelpTemplate", TEMPLATE),
-    ("WebHelpTitle", TITLE),
-    ("WebHelpDefaultSame", flag(True)),
-    ("WebHelpTemplateSame", flag(True)),
-    ("WebHelpTilteSame", flag(True)),
-    ("WebHelpLanguage", "1"),
-    ("StartFromRoot", flag(True)),
-    ("AutoCollapse", flag(False)),
-    ("DrawLines", flag(True)),
-    ("SingleHtmlFilename", "orivel.htm"),
-    ("SingleHtmlOutputFolder", "<Project_Folder>_output\\SingleHTML\\"),
-    ("SingleHtmlTitle", TITLE),
-    ("SingleHtmlHasToc", flag(True)),
-    ("SingleHtmlSame", flag(True)),
-    ("WordFileTitle", TITLE),
-    ("WordFileTitleSame", flag(True)),
-    ("WordFile", "<Project_Folder>_output\\WordDoc\\orivel.docx"),
-    ("PDFfile", "<Project_Folder>_output\\PDF\\orivel.pdf"),
-    ("HeadProperties", "1"),
-    ("PageProperties", "1"),
-    ("RealColorIcon", flag(False)),
-    ("ShowIndex", flag(True)),
-    ("NavWidth", "270"),
-    ("WebFontColor", "#DBEFF9"),
-    ("WebBackColor", ""),
-    ("WebBackground", "1"),
-    ("HHPFolder", ""),
-]
-
-CHM_SETTING = [
-    ("Top", "50"), ("Left", "50"), ("Height", "700"), ("Width", "1000"), ("PaneWidth", "270"),
-    ("DefaultTab", "0"), ("ShowMSDNMenu", flag(False)), ("ShowPanesToolbar", flag(True)),
-    ("ShowPane", flag(True)), ("HideToolbar", flag(False)), ("HideToolbarText", flag(False)),
-    ("StayOnTop", flag(False)), ("Maximize", flag(False)),
-    ("Hide", flag(True)), ("Locate", flag(False)), ("Back", flag(True)), ("bForward", flag(True)),
-    ("Stop", flag(False)), ("Refresh", flag(False)), ("Home", flag(True)), ("Print", flag(True)),
-    ("Option", flag(True)), ("Jump1", flag(False)),
-    ("Jump2", flag(False)), ("AutoShowHide", flag(False)), ("AutoSync", flag(True)), ("Content", flag(True)),
-    ("Index", flag(True)), ("Search", flag(True)), ("Favorite", flag(False)), ("UseFolder", flag(False)),
-    ("AutoTrack", flag(False)), ("SelectRow", flag(False)), ("PlusMinus", flag(True)),
-    ("ShowSelection", flag(True)), ("ShowRoot", flag(True)), ("DrawLines", flag(True)),
-    ("AutoExpand", flag(False)), ("RightToLeft", flag(False)), ("LeftScroll", flag(False)),
-    ("Border", flag(False)), ("DialogFrame", flag(False)), ("RaisedEdge", flag(False)),
-    ("SunkenEdge", flag(False)), ("SavePosition", flag(False)),
-    ("ContentsFont", ",8,0"), ("IndexFont", ",8,0"), ("Title", TITLE), ("Language", "0x0409"),
-    ("Font", ""), ("DefaultTopic", "welcome.htm"),
-]
-
-DOC_SETTING = [
-    ("PaperSize", "4"),  # A4
-    ("Height", "0"), ("Width", "0"), ("Top", "25"), ("Bottom", "25"), ("Left", "30"), ("Right", "30"),
-    ("Cover", flag(True)), ("Header", flag(True)), ("Footer", flag(True)), ("Toc", flag(True)), ("XE", flag(False)),
-    ("ShowLevel", "2"), ("TOCCaption", "Contents"), ("TitleNumber", flag(True)), ("AddHint", flag(False)),
-    ("HintFormat", "see [Title No.]"), ("StartNewPage", "1"), ("Discard", flag(False)),
-    ("Addenda", "Appendix"), ("Panes", "1"), ("Magnification", "2"), ("PageLayout", "0"),
-]
-
-
 def main():
     copy_template(os.path.join(TEMPLATES, "fixedtop"), os.path.join(MANUAL, "template"), ENCODING)
     mark_pages(MANUAL)
-    write_project(os.path.join(MANUAL, "orivel.ovp"),
-                  (("GENERAL", GENERAL), ("CHMSetting", CHM_SETTING), ("DocSetting", DOC_SETTING)),
-                  (CONTENTS, [], TEMPLATE_TOPICS))
+    # Built by the build in a copy of its own (scripts/build-manual.cmake).
+    settings = project_settings(TITLE, "orivel", "en_US", "welcome.htm", TEMPLATE, ENCODING, view_compiled=False)
+    write_project(os.path.join(MANUAL, "orivel.ovp"), settings, (CONTENTS, [], TEMPLATE_TOPICS))
 
 
 if __name__ == "__main__":

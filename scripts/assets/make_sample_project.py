@@ -14,7 +14,7 @@ Run from anywhere: python3 scripts/assets/make_sample_project.py
 
 import os
 
-from ovpwriter import copy_template, flag, mark_pages, write_project
+from ovpwriter import copy_template, mark_pages, project_settings, write_project
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SAMPLE = os.path.join(ROOT, "sample")
@@ -69,88 +69,6 @@ TEMPLATE_TOPICS = [
     (0, "MSN Style", "template\\msn.htm", 0, [], False),
 ]
 
-B = flag
-
-GENERAL = [
-    ("Ver", "1"),
-    ("Title", TITLE),
-    ("RootDir", ""),
-    ("Dictionary", "en_GB"),  # the pages are written in British English
-    ("DefaultTopic", "welcome.htm"),
-    ("CompiledFile", "<Project_Folder>_output\\HTML Help\\sample.chm"),
-    ("CustomTemplate", ""),
-    ("DefaultTemplate", B(True)),
-    ("Language", "0x0409"),
-    ("Encoding", ENCODING),
-    ("DeleteProject", B(False)),
-    ("ViewCompiledFile", B(True)),
-    ("HasChild", "0"),
-    ("NoChild", "10"),
-    ("HtmlHelpTemplate", "template2\\fixedtop.htm"),
-    ("HtmlHelpTitle", TITLE),
-    ("HtmlHelpTitleSame", B(True)),
-    ("HtmlHelpOutputEncoding", ENCODING),
-    ("WebHelpDefault", "welcome.htm"),
-    ("WebHelpOutputFolder", "<Project_Folder>_output\\WebHelp\\"),
-    ("WebHelpTemplate", "template2\\fixedtop.htm"),
-    ("WebHelpTitle", TITLE),
-    ("WebHelpDefaultSame", B(True)),
-    ("WebHelpTemplateSame", B(True)),
-    ("WebHelpTilteSame", B(True)),
-    ("WebHelpLanguage", "1"),
-    ("StartFromRoot", B(True)),
-    ("AutoCollapse", B(False)),
-    ("DrawLines", B(True)),
-    ("SingleHtmlFilename", "sample.htm"),
-    ("SingleHtmlOutputFolder", "<Project_Folder>_output\\SingleHTML\\"),
-    ("SingleHtmlTitle", TITLE),
-    ("SingleHtmlHasToc", B(True)),
-    ("SingleHtmlSame", B(True)),
-    ("WordFileTitle", TITLE),
-    ("WordFileTitleSame", B(True)),
-    ("WordFile", "<Project_Folder>_output\\WordDoc\\sample.docx"),
-    ("PDFfile", "<Project_Folder>_output\\PDF\\sample.pdf"),
-    ("HeadProperties", "1"),
-    ("PageProperties", "1"),
-    ("RealColorIcon", B(False)),
-    ("ShowIndex", B(True)),
-    ("NavWidth", "270"),
-    ("WebFontColor", "#DBEFF9"),
-    ("WebBackColor", ""),
-    ("WebBackground", "1"),
-    ("HHPFolder", ""),
-]
-
-CHM_SETTING = [
-    ("Top", "50"), ("Left", "50"), ("Height", "650"), ("Width", "900"), ("PaneWidth", "270"),
-    ("DefaultTab", "0"), ("ShowMSDNMenu", B(False)), ("ShowPanesToolbar", B(True)),
-    ("ShowPane", B(True)), ("HideToolbar", B(False)), ("HideToolbarText", B(False)),
-    ("StayOnTop", B(False)), ("Maximize", B(False)),
-    # toolbar: Hide, Back, Forward, Home, Print, Options
-    ("Hide", B(True)), ("Locate", B(False)), ("Back", B(True)), ("bForward", B(True)),
-    ("Stop", B(False)), ("Refresh", B(False)), ("Home", B(True)), ("Print", B(True)),
-    ("Option", B(True)), ("Jump1", B(False)),
-    ("Jump2", B(False)), ("AutoShowHide", B(False)), ("AutoSync", B(True)), ("Content", B(True)),
-    ("Index", B(True)), ("Search", B(True)), ("Favorite", B(True)), ("UseFolder", B(False)),
-    ("AutoTrack", B(False)), ("SelectRow", B(False)), ("PlusMinus", B(True)),
-    ("ShowSelection", B(True)), ("ShowRoot", B(True)), ("DrawLines", B(True)),
-    ("AutoExpand", B(False)), ("RightToLeft", B(False)), ("LeftScroll", B(False)),
-    ("Border", B(False)), ("DialogFrame", B(False)), ("RaisedEdge", B(False)),
-    ("SunkenEdge", B(False)), ("SavePosition", B(False)),
-    ("ContentsFont", ",8,0"), ("IndexFont", ",8,0"), ("Title", TITLE), ("Language", "0x0409"),
-    ("Font", ""), ("DefaultTopic", "welcome.htm"),
-]
-
-DOC_SETTING = [
-    ("PaperSize", "4"),  # index 4 of the paper list: A4
-    ("Height", "0"), ("Width", "0"), ("Top", "25"), ("Bottom", "25"), ("Left", "30"), ("Right", "30"),
-    ("Cover", B(True)), ("Header", B(True)), ("Footer", B(True)), ("Toc", B(True)), ("XE", B(False)),
-    ("ShowLevel", "2"), ("TOCCaption", "Contents"), ("TitleNumber", B(True)), ("AddHint", B(False)),
-    ("HintFormat", "see [Title No.]"), ("StartNewPage", "1"), ("Discard", B(False)),
-    ("Addenda", "Appendix"), ("Panes", "1"), ("Magnification", "2"), ("PageLayout", "0"),
-]
-
-
 def copy_templates():
     for source, target in (("fixedtop", "template2"), ("msn", "template")):
         copy_template(os.path.join(TEMPLATES, source), os.path.join(SAMPLE, target), ENCODING)
@@ -176,9 +94,10 @@ def numbered(sections):
 def main():
     copy_templates()
     mark_pages(SAMPLE)
-    write_project(os.path.join(SAMPLE, "sample.ovp"),
-                  (("GENERAL", GENERAL), ("CHMSetting", CHM_SETTING), ("DocSetting", DOC_SETTING)),
-                  numbered((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)))
+    # The pages are written in British English.
+    settings = project_settings(TITLE, "sample", "en_GB", "welcome.htm", "template2\\fixedtop.htm", ENCODING,
+                                view_compiled=True)
+    write_project(os.path.join(SAMPLE, "sample.ovp"), settings, numbered((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)))
 
 
 if __name__ == "__main__":

@@ -78,3 +78,87 @@ def write_project(path, settings, sections):
     text = "".join(line + "\r\n" for line in lines)
     with open(path, "wb") as f:
         f.write(b"\xff\xfe" + text.encode("utf-16-le"))
+
+
+def project_settings(title, name, dictionary, default_topic, template, charset, view_compiled):
+    """The [GENERAL], [CHMSetting] and [DocSetting] sections of a shipped
+    project: outputs beside the project folder in "<folder>_output", named
+    after name; the CHM window of the ready-made look; A4 documents."""
+    B = flag
+    general = [
+        ("Ver", "1"),
+        ("Title", title),
+        ("RootDir", ""),
+        ("Dictionary", dictionary),
+        ("DefaultTopic", default_topic),
+        ("CompiledFile", "<Project_Folder>_output\\HTML Help\\%s.chm" % name),
+        ("CustomTemplate", ""),
+        ("DefaultTemplate", B(True)),
+        ("Language", "0x0409"),
+        ("Encoding", charset),
+        ("DeleteProject", B(False)),
+        ("ViewCompiledFile", B(view_compiled)),
+        ("HasChild", "0"),
+        ("NoChild", "10"),
+        ("HtmlHelpTemplate", template),
+        ("HtmlHelpTitle", title),
+        ("HtmlHelpTitleSame", B(True)),
+        ("HtmlHelpOutputEncoding", charset),
+        ("WebHelpDefault", default_topic),
+        ("WebHelpOutputFolder", "<Project_Folder>_output\\WebHelp\\"),
+        ("WebHelpTemplate", template),
+        ("WebHelpTitle", title),
+        ("WebHelpDefaultSame", B(True)),
+        ("WebHelpTemplateSame", B(True)),
+        ("WebHelpTilteSame", B(True)),
+        ("WebHelpLanguage", "1"),
+        ("StartFromRoot", B(True)),
+        ("AutoCollapse", B(False)),
+        ("DrawLines", B(True)),
+        ("SingleHtmlFilename", "%s.htm" % name),
+        ("SingleHtmlOutputFolder", "<Project_Folder>_output\\SingleHTML\\"),
+        ("SingleHtmlTitle", title),
+        ("SingleHtmlHasToc", B(True)),
+        ("SingleHtmlSame", B(True)),
+        ("WordFileTitle", title),
+        ("WordFileTitleSame", B(True)),
+        ("WordFile", "<Project_Folder>_output\\WordDoc\\%s.docx" % name),
+        ("PDFfile", "<Project_Folder>_output\\PDF\\%s.pdf" % name),
+        ("HeadProperties", "1"),
+        ("PageProperties", "1"),
+        ("RealColorIcon", B(False)),
+        ("ShowIndex", B(True)),
+        ("NavWidth", "270"),
+        ("WebFontColor", "#DBEFF9"),
+        ("WebBackColor", ""),
+        ("WebBackground", "1"),
+        ("HHPFolder", ""),
+    ]
+    chm = [
+        ("Top", "50"), ("Left", "50"), ("Height", "650"), ("Width", "900"), ("PaneWidth", "270"),
+        ("DefaultTab", "0"), ("ShowMSDNMenu", B(False)), ("ShowPanesToolbar", B(True)),
+        ("ShowPane", B(True)), ("HideToolbar", B(False)), ("HideToolbarText", B(False)),
+        ("StayOnTop", B(False)), ("Maximize", B(False)),
+        # toolbar: Hide, Back, Forward, Home, Print, Options
+        ("Hide", B(True)), ("Locate", B(False)), ("Back", B(True)), ("bForward", B(True)),
+        ("Stop", B(False)), ("Refresh", B(False)), ("Home", B(True)), ("Print", B(True)),
+        ("Option", B(True)), ("Jump1", B(False)),
+        ("Jump2", B(False)), ("AutoShowHide", B(False)), ("AutoSync", B(True)), ("Content", B(True)),
+        ("Index", B(True)), ("Search", B(True)), ("Favorite", B(True)), ("UseFolder", B(False)),
+        ("AutoTrack", B(False)), ("SelectRow", B(False)), ("PlusMinus", B(True)),
+        ("ShowSelection", B(True)), ("ShowRoot", B(True)), ("DrawLines", B(True)),
+        ("AutoExpand", B(False)), ("RightToLeft", B(False)), ("LeftScroll", B(False)),
+        ("Border", B(False)), ("DialogFrame", B(False)), ("RaisedEdge", B(False)),
+        ("SunkenEdge", B(False)), ("SavePosition", B(False)),
+        ("ContentsFont", ",8,0"), ("IndexFont", ",8,0"), ("Title", title), ("Language", "0x0409"),
+        ("Font", ""), ("DefaultTopic", default_topic),
+    ]
+    document = [
+        ("PaperSize", "4"),  # index 4 of the paper list: A4
+        ("Height", "0"), ("Width", "0"), ("Top", "25"), ("Bottom", "25"), ("Left", "30"), ("Right", "30"),
+        ("Cover", B(True)), ("Header", B(True)), ("Footer", B(True)), ("Toc", B(True)), ("XE", B(False)),
+        ("ShowLevel", "2"), ("TOCCaption", "Contents"), ("TitleNumber", B(True)), ("AddHint", B(False)),
+        ("HintFormat", "see [Title No.]"), ("StartNewPage", "1"), ("Discard", B(False)),
+        ("Addenda", "Appendix"), ("Panes", "1"), ("Magnification", "2"), ("PageLayout", "0"),
+    ]
+    return (("GENERAL", general), ("CHMSetting", chm), ("DocSetting", document))

@@ -103,9 +103,11 @@ bool ContextHelpFilter::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
+        // The key goes to the widget with the focus in the window it was
+        // typed in, which is also right where the application's idea of the
+        // active window lags behind.
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget) {
-            QWidget *focus = QApplication::focusWidget();
-            OpenManualTopic(widget->window(), HelpContextOf(focus ? focus : widget));
+            OpenManualTopic(widget->window(), HelpContextOf(widget));
             return true;
         }
     }

@@ -321,6 +321,29 @@
     </message>
 </context>
 <context>
+    <name>Orivel::ContextHelp</name>
+    <message>
+        <source>No web browser could open the manual&apos;s page %1.</source>
+        <translation>No web browser could open the manual&apos;s page %1.</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>如何使用...</source>
+        <translation>How to use...</translation>
+    </message>
+    <message>
+        <source>关于 Orivel</source>
+        <translation>About Orivel</translation>
+    </message>
+</context>
+<context>
     <name>Orivel::CustomDictionary</name>
     <message>
         <source>The shared custom dictionary %1 cannot be written; added words go to %2.</source>
@@ -641,6 +664,13 @@ SWITCH is &quot;/&quot; followed by the letters of the outputs to build, in eith
   s  single HTML file
 Example: orivel sample/sample.ovp /hws
 </translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::ManualHelp</name>
+    <message>
+        <source>The user&apos;s manual is not installed: %1 does not exist.</source>
+        <translation>The user&apos;s manual is not installed: %1 does not exist.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1814,13 @@ Copy it now?</translation>
     </message>
 </context>
 <context>
+    <name>Orivel::TfrmAbout</name>
+    <message>
+        <source>%1 (Chromium %2)</source>
+        <translation>%1 (Chromium %2)</translation>
+    </message>
+</context>
+<context>
     <name>Orivel::TfrmAddNewTopic</name>
     <message>
         <source>插入到末尾</source>
@@ -1915,7 +1952,7 @@ Copy it now?</translation>
     <name>Orivel::TfrmFontDialog</name>
     <message>
         <source>Leve %1</source>
-        <translation>Leve %1</translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>确定</source>
@@ -2641,6 +2678,49 @@ Do you want to replace it?</translation>
         <source>应用</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>关于 Orivel</source>
+        <translation>About Orivel</translation>
+    </message>
+    <message>
+        <source>帮助创作工具: 一个项目, 五种输出 (CHM, Web 帮助, 单文件 HTML, Word, PDF)。</source>
+        <translation>A help-authoring tool: one project, five outputs (CHM, Web Help, single HTML file, Word, PDF).</translation>
+    </message>
+    <message>
+        <source>使用的库:</source>
+        <translation>Libraries used:</translation>
+    </message>
+    <message>
+        <source>库</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>许可证</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>版权所有 © 2026 Orivel 开发者。保留所有权利。未经版权持有人书面许可, 不得复制、修改或转让本程序的任何部分。</source>
+        <translation>Copyright © 2026 The Orivel developers. All rights reserved. No part of this program may be copied, changed or passed on without the written permission of the copyright holders.</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAddNewTopic</name>
@@ -2936,6 +3016,10 @@ Do you want to replace it?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -4233,6 +4317,10 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     <message>
         <source>用框架集代替适应各种屏幕的页面</source>
         <translation>Build the frame set instead of the page that fits every screen</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@ Run from anywhere: python3 scripts/assets/make_sample_project.py
 """
 
 import os
-import re
-import shutil
+
+from ovpwriter import copy_template, mark_pages, project_settings, write_project
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SAMPLE = os.path.join(ROOT, "sample")
@@ -22,7 +22,6 @@ TEMPLATES = os.path.join(ROOT, "assets", "templates")
 
 TITLE = "Orivel Sample Help"
 ENCODING = "UTF-8"
-BOM = b"\xef\xbb\xbf"
 
 # (level, title, url, status, keywords, expanded); context numbers follow in
 # tree order from 1000, as a new project numbers its topics. Nodes are saved
@@ -70,155 +69,35 @@ TEMPLATE_TOPICS = [
     (0, "MSN Style", "template\\msn.htm", 0, [], False),
 ]
 
-B = lambda flag: "1" if flag else "0"  # noqa: E731
-
-GENERAL = [
-    ("Ver", "1"),
-    ("Title", TITLE),
-    ("RootDir", ""),
-    ("Dictionary", "en_GB"),  # the pages are written in British English
-    ("DefaultTopic", "welcome.htm"),
-    ("CompiledFile", "<Project_Folder>_output\\HTML Help\\sample.chm"),
-    ("CustomTemplate", ""),
-    ("DefaultTemplate", B(True)),
-    ("Language", "0x0409"),
-    ("Encoding", ENCODING),
-    ("DeleteProject", B(False)),
-    ("ViewCompiledFile", B(True)),
-    ("HasChild", "0"),
-    ("NoChild", "10"),
-    ("HtmlHelpTemplate", "template2\\fixedtop.htm"),
-    ("HtmlHelpTitle", TITLE),
-    ("HtmlHelpTitleSame", B(True)),
-    ("HtmlHelpOutputEncoding", ENCODING),
-    ("WebHelpDefault", "welcome.htm"),
-    ("WebHelpOutputFolder", "<Project_Folder>_output\\WebHelp\\"),
-    ("WebHelpTemplate", "template2\\fixedtop.htm"),
-    ("WebHelpTitle", TITLE),
-    ("WebHelpDefaultSame", B(True)),
-    ("WebHelpTemplateSame", B(True)),
-    ("WebHelpTilteSame", B(True)),
-    ("WebHelpLanguage", "1"),
-    ("StartFromRoot", B(True)),
-    ("AutoCollapse", B(False)),
-    ("DrawLines", B(True)),
-    ("SingleHtmlFilename", "sample.htm"),
-    ("SingleHtmlOutputFolder", "<Project_Folder>_output\\SingleHTML\\"),
-    ("SingleHtmlTitle", TITLE),
-    ("SingleHtmlHasToc", B(True)),
-    ("SingleHtmlSame", B(True)),
-    ("WordFileTitle", TITLE),
-    ("WordFileTitleSame", B(True)),
-    ("WordFile", "<Project_Folder>_output\\WordDoc\\sample.docx"),
-    ("PDFfile", "<Project_Folder>_output\\PDF\\sample.pdf"),
-    ("HeadProperties", "1"),
-    ("PageProperties", "1"),
-    ("RealColorIcon", B(False)),
-    ("ShowIndex", B(True)),
-    ("NavWidth", "270"),
-    ("WebFontColor", "#DBEFF9"),
-    ("WebBackColor", ""),
-    ("WebBackground", "1"),
-    ("HHPFolder", ""),
-]
-
-CHM_SETTING = [
-    ("Top", "50"), ("Left", "50"), ("Height", "650"), ("Width", "900"), ("PaneWidth", "270"),
-    ("DefaultTab", "0"), ("ShowMSDNMenu", B(False)), ("ShowPanesToolbar", B(True)),
-    ("ShowPane", B(True)), ("HideToolbar", B(False)), ("HideToolbarText", B(False)),
-    ("StayOnTop", B(False)), ("Maximize", B(False)),
-    # toolbar: Hide, Back, Forward, Home, Print, Options
-    ("Hide", B(True)), ("Locate", B(False)), ("Back", B(True)), ("bForward", B(True)),
-    ("Stop", B(False)), ("Refresh", B(False)), ("Home", B(True)), ("Print", B(True)),
-    ("Option", B(True)), ("Jump1", B(False)),
-    ("Jump2", B(False)), ("AutoShowHide", B(False)), ("AutoSync", B(True)), ("Content", B(True)),
-    ("Index", B(True)), ("Search", B(True)), ("Favorite", B(True)), ("UseFolder", B(False)),
-    ("AutoTrack", B(False)), ("SelectRow", B(False)), ("PlusMinus", B(True)),
-    ("ShowSelection", B(True)), ("ShowRoot", B(True)), ("DrawLines", B(True)),
-    ("AutoExpand", B(False)), ("RightToLeft", B(False)), ("LeftScroll", B(False)),
-    ("Border", B(False)), ("DialogFrame", B(False)), ("RaisedEdge", B(False)),
-    ("SunkenEdge", B(False)), ("SavePosition", B(False)),
-    ("ContentsFont", ",8,0"), ("IndexFont", ",8,0"), ("Title", TITLE), ("Language", "0x0409"),
-    ("Font", ""), ("DefaultTopic", "welcome.htm"),
-]
-
-DOC_SETTING = [
-    ("PaperSize", "4"),  # index 4 of the paper list: A4
-    ("Height", "0"), ("Width", "0"), ("Top", "25"), ("Bottom", "25"), ("Left", "30"), ("Right", "30"),
-    ("Cover", B(True)), ("Header", B(True)), ("Footer", B(True)), ("Toc", B(True)), ("XE", B(False)),
-    ("ShowLevel", "2"), ("TOCCaption", "Contents"), ("TitleNumber", B(True)), ("AddHint", B(False)),
-    ("HintFormat", "see [Title No.]"), ("StartNewPage", "1"), ("Discard", B(False)),
-    ("Addenda", "Appendix"), ("Panes", "1"), ("Magnification", "2"), ("PageLayout", "0"),
-]
-
-
 def copy_templates():
-    for source, target, page in (("fixedtop", "template2", "fixedtop.htm"), ("msn", "template", "msn.htm")):
-        destination = os.path.join(SAMPLE, target)
-        if os.path.isdir(destination):
-            shutil.rmtree(destination)
-        shutil.copytree(os.path.join(TEMPLATES, source), destination)
-        path = os.path.join(destination, page)
-        with open(path, "rb") as f:
-            text = f.read().decode("utf-8-sig")
-        text = re.sub(re.escape("($charset$)"), ENCODING, text, flags=re.IGNORECASE)
-        with open(path, "wb") as f:
-            f.write(BOM + text.encode("utf-8"))
+    for source, target in (("fixedtop", "template2"), ("msn", "template")):
+        copy_template(os.path.join(TEMPLATES, source), os.path.join(SAMPLE, target), ENCODING)
 
 
-def mark_pages():
-    for name in sorted(os.listdir(SAMPLE)):
-        if name.lower().endswith((".htm", ".html")):
-            path = os.path.join(SAMPLE, name)
-            with open(path, "rb") as f:
-                data = f.read()
-            if not data.startswith(BOM):
-                with open(path, "wb") as f:
-                    f.write(BOM + data)
-
-
-def topic_lines():
-    topics = [(kind, t) for kind, section in enumerate((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)) for t in section]
-    lines = ["TitleList=%d" % len(topics)]
+def numbered(sections):
+    """Context numbers follow in tree order from 1000 for the contents and
+    the pages outside it; templates have none."""
     number = 1000
-    for j, (kind, (level, title, url, status, keywords, expanded)) in enumerate(topics):
-        context = ""
-        if kind < 2:
-            context = str(number)
-            number += 1
-        lines += [
-            "TitleList.Title.%d=%s" % (j, title),
-            "TitleList.Level.%d=%d" % (j, level),
-            "TitleList.Url.%d=%s" % (j, url),
-            "TitleList.Icon.%d=0" % j,
-            "TitleList.Status.%d=%d" % (j, status),
-            "TitleList.Keywords.%d=%s" % (j, "`\\".join(keywords)),
-            "TitleList.ContextNumber.%d=%s" % (j, context),
-            "TitleList.ApplyTemp.%d=0" % j,
-            "TitleList.Expanded.%d=%s" % (j, B(expanded)),
-            "TitleList.Kind.%d=%d" % (j, kind),
-        ]
-    return lines
-
-
-def write_project():
-    lines = []
-    for section, keys in (("GENERAL", GENERAL), ("CHMSetting", CHM_SETTING), ("DocSetting", DOC_SETTING)):
-        lines.append("[%s]" % section)
-        lines += ["%s=%s" % kv for kv in keys]
-        lines.append("")
-    lines.append("[TOPICS]")
-    lines += topic_lines()
-    lines.append("")
-    text = "".join(line + "\r\n" for line in lines)
-    with open(os.path.join(SAMPLE, "sample.ovp"), "wb") as f:
-        f.write(b"\xff\xfe" + text.encode("utf-16-le"))
+    result = []
+    for kind, section in enumerate(sections):
+        topics = []
+        for topic in section:
+            context = ""
+            if kind < 2:
+                context = str(number)
+                number += 1
+            topics.append(topic + (context,))
+        result.append(topics)
+    return result
 
 
 def main():
     copy_templates()
-    mark_pages()
-    write_project()
+    mark_pages(SAMPLE)
+    # The pages are written in British English.
+    settings = project_settings(TITLE, "sample", "en_GB", "welcome.htm", "template2\\fixedtop.htm", ENCODING,
+                                view_compiled=True)
+    write_project(os.path.join(SAMPLE, "sample.ovp"), settings, numbered((CONTENTS, OUTSIDE, TEMPLATE_TOPICS)))
 
 
 if __name__ == "__main__":

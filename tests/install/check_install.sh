@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder (DESTDIR) and checks the installed
-# tree: the program and its program folder, the desktop entry (validated), the
-# project file type (compiled with update-mime-database, recognised by name
-# and by content), the icons, the manual page, the AppStream metadata and the
-# documents, and that the installed program builds a copy of the installed
-# sample with no source tree in reach. tests/package/ checks the metadata.
+# tree: the program and its program folder with the user's manual, the
+# desktop entry (validated), the project file type (compiled with
+# update-mime-database, recognised by name and by content), the icons, the
+# manual page, the AppStream metadata and the documents, and that the
+# installed program builds a copy of the installed sample with no source tree
+# in reach. tests/package/ checks the metadata.
 set -euo pipefail
 build="$1"
 cmake="${2:-cmake}"
@@ -17,7 +18,9 @@ root="$work/stage/opt/orivel"
 
 for path in bin/orivel lib/orivel/orivel lib/orivel/options.ini lib/orivel/new.htm lib/orivel/newtemp.htm \
             lib/orivel/singleb.htm lib/orivel/singlehtml.htm lib/orivel/templates lib/orivel/webhelp/index.htm \
-            lib/orivel/sample/sample.ovp lib/orivel/dicts lib/orivel/translations/orivel_en.qm share/applications/orivel.desktop \
+            lib/orivel/sample/sample.ovp lib/orivel/dicts lib/orivel/translations/orivel_en.qm \
+            lib/orivel/manual/WebHelp/index.htm lib/orivel/manual/orivel.chm lib/orivel/manual/contexts.txt \
+            share/applications/orivel.desktop \
             share/mime/packages/orivel.xml share/man/man1/orivel.1.gz share/metainfo/com.quenrid.Orivel.metainfo.xml \
             share/doc/orivel/copyright share/doc/orivel/changelog.gz; do
   [[ -e "$root/$path" ]] || fail "$path is not installed"

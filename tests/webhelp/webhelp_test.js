@@ -4,6 +4,7 @@
 // toolbar, keyword index, full-text search, and titles that look like markup.
 //
 // Usage: node webhelp_test.js --orivel <program> --sample <sample folder> --work <scratch folder>
+//        [--manual <the user's manual's folder>]
 // Exits 77 (skipped) when the browser, the test library or the Web Help build is missing.
 'use strict';
 
@@ -426,7 +427,7 @@ async function visible(page, selector) {
 // The laid-out page at one size: viewport, no sideways scroll, legible text
 // on the phone, the contents from a visible control, the topic's address
 // kept across a reload and stepped back through, no serious axe finding.
-async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
+async function checkResponsiveAt(browser, size, siteUrl, topics, report, shotPrefix = '') {
   const context = await browser.newContext(size);
   const phone = !!size.isMobile;
   const errors = [];
@@ -476,7 +477,7 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
         return { right: box.right, height: box.height, width: document.documentElement.clientWidth };
       });
       assert.ok(caption.right <= caption.width && caption.height >= 60, 'a long caption wraps: ' + JSON.stringify(caption));
-      await page.screenshot({ path: path.join(SHOTS, 'phone-tree-open.png') }).catch(() => {});
+      await page.screenshot({ path: path.join(SHOTS, shotPrefix + 'phone-tree-open.png') }).catch(() => {});
     } else {
       assert.ok(await visible(page, '#sidebar'), 'the contents stand beside the topic');
       assert.ok(!(await visible(page, '#menu')), 'no menu button on a wide screen');
@@ -499,7 +500,7 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
       const sizes = await frame(page, 'content').evaluate(() => Array.prototype.map.call(
         document.querySelectorAll('p, li, td'), (el) => parseFloat(getComputedStyle(el).fontSize)).filter((s) => s > 0));
       assert.ok(sizes.length && Math.min(...sizes) >= 16, 'topic text at 16 px at least: ' + Math.min(...sizes));
-      await page.screenshot({ path: path.join(SHOTS, 'phone-tree-closed.png') }).catch(() => {});
+      await page.screenshot({ path: path.join(SHOTS, shotPrefix + 'phone-tree-closed.png') }).catch(() => {});
     }
     await noSideways('a topic');
     const sidebarWidth = (await page.locator('#sidebar').boundingBox() || {}).width;
@@ -524,21 +525,24 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
     await page.goto(siteUrl + '#/' + topics[other].Url);
     await expectShown(page, topics[other], 'a link from outside');
 
-    // A page outside the contents, opened from a topic's link, is in the address too.
+    // A page outside the contents, opened from a topic's link, is in the address too
+    // (the sample's copy has such a page).
     const scripted = topics.findIndex((t) => t.Url === SCRIPT_PAGE);
-    await page.goto('about:blank');
-    await page.goto(siteUrl + '#/' + SCRIPT_PAGE);
-    await expectShown(page, topics[scripted], 'the page that links outside the contents');
-    await frame(page, 'content').click('#outside');
-    await waitFor('the outside page in the address', () => hashPage(page) === OUTSIDE_PAGE);
-    // Opened on its own it stays as it is, laid out for the screen's width.
-    const alone = await context.newPage();
-    await alone.goto(new URL('topics/' + OUTSIDE_PAGE, siteUrl).href);
-    await waitFor('the outside page alone', () => alone.evaluate(() => document.readyState === 'complete'));
-    assert.ok(alone.url().endsWith('/topics/' + OUTSIDE_PAGE), 'a page outside the contents opened alone stays: ' + alone.url());
-    const aloneWidth = await alone.evaluate(() => window.innerWidth);
-    assert.ok(aloneWidth <= size.viewport.width, 'the page alone is laid out at the screen width: ' + aloneWidth);
-    await alone.close();
+    if (scripted >= 0) {
+      await page.goto('about:blank');
+      await page.goto(siteUrl + '#/' + SCRIPT_PAGE);
+      await expectShown(page, topics[scripted], 'the page that links outside the contents');
+      await frame(page, 'content').click('#outside');
+      await waitFor('the outside page in the address', () => hashPage(page) === OUTSIDE_PAGE);
+      // Opened on its own it stays as it is, laid out for the screen's width.
+      const alone = await context.newPage();
+      await alone.goto(new URL('topics/' + OUTSIDE_PAGE, siteUrl).href);
+      await waitFor('the outside page alone', () => alone.evaluate(() => document.readyState === 'complete'));
+      assert.ok(alone.url().endsWith('/topics/' + OUTSIDE_PAGE), 'a page outside the contents opened alone stays: ' + alone.url());
+      const aloneWidth = await alone.evaluate(() => window.innerWidth);
+      assert.ok(aloneWidth <= size.viewport.width, 'the page alone is laid out at the screen width: ' + aloneWidth);
+      await alone.close();
+    }
 
     // The toolbar prints the topic alone, also from disk.
     await frame(page, 'content').evaluate(() => { window.print = () => { window.printedTopic = true; }; });
@@ -566,11 +570,11 @@ async function checkResponsiveAt(browser, size, siteUrl, topics, report) {
         document.querySelectorAll('#results li:not(.pending) a.topic'), (a) => a.getBoundingClientRect().height));
       assert.ok(hits.length && hits.every((h) => h >= 40), 'search hits are touch targets: ' + hits.join(','));
     }
-    await page.screenshot({ path: path.join(SHOTS, (phone ? 'phone' : 'desktop') + '-search.png') }).catch(() => {});
+    await page.screenshot({ path: path.join(SHOTS, shotPrefix + (phone ? 'phone' : 'desktop') + '-search.png') }).catch(() => {});
     await page.emulateMedia({ colorScheme: 'dark' });
     await waitFor('the light topic turned dark', () => frame(page, 'content').evaluate(
       () => document.documentElement.classList.contains('orivel-dark')));
-    await page.screenshot({ path: path.join(SHOTS, (phone ? 'phone' : 'desktop') + '-dark.png') }).catch(() => {});
+    await page.screenshot({ path: path.join(SHOTS, shotPrefix + (phone ? 'phone' : 'desktop') + '-dark.png') }).catch(() => {});
     const dark = await axeViolations(page);
     assert.deepStrictEqual(dark, [], 'no serious or critical accessibility violation in the dark scheme');
     assert.deepStrictEqual(errors.filter((m) => !/cross-origin frame/.test(m)), [], 'no script errors');
@@ -675,6 +679,24 @@ async function main() {
     const fromDisk = url.pathToFileURL(path.join(outDir, 'index.htm')).href;
     await checkResponsiveAt(browser, PHONE, fromDisk, topics, report);
     await checkResponsiveAt(browser, DESKTOP, base + 'index.htm', topics, report);
+    // The user's manual, built as the program's build makes it, meets the same
+    // checks at both sizes.
+    if (process.argv.includes('--manual')) {
+      const manualFile = path.join(work, 'manual', 'orivel.ovp');
+      fs.cpSync(option('manual'), path.dirname(manualFile), { recursive: true });
+      const manualLines = readProject(manualFile);
+      const manualTopics = topicItems(manualLines).filter((t) => t.Kind === '0');
+      const manualDir = buildSite(program, manualFile, manualLines);
+      const manualServer = await serve(manualDir);
+      try {
+        const manualUrl = 'http://127.0.0.1:' + manualServer.address().port + '/index.htm';
+        await checkResponsiveAt(browser, PHONE, url.pathToFileURL(path.join(manualDir, 'index.htm')).href, manualTopics,
+          report, 'manual-');
+        await checkResponsiveAt(browser, DESKTOP, manualUrl, manualTopics, report, 'manual-');
+      } finally {
+        manualServer.close();
+      }
+    }
     console.log('axe-core, serious and critical: ' + JSON.stringify(report));
 
     // The frame set, kept as a project setting.

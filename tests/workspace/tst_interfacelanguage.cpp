@@ -1,8 +1,10 @@
 // The interface language: which language the options and the locale give,
 // the options file's key, and the English interface itself. With the English
 // translation installed, no window or dialog shows a Chinese text and no
-// label or button is narrower than its text. ORIVEL_GRAB_FOLDER, when set,
-// receives a picture of each window for a look by eye.
+// label or button is narrower than its text, each has a topic of the user's
+// manual, and every menu command and dialog title is described in the
+// manual. ORIVEL_GRAB_FOLDER, when set, receives a picture of each window
+// (scripts/renew-manual-pictures.sh makes the manual's pictures of them).
 
 #include "editor/commands/blockformats.h"
 #include "editor/commands/editorcolors.h"
@@ -28,9 +30,17 @@
 #include "project/dialogs/panefontdialog.h"
 #include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
+#include "project/topictreemodel.h"
+#include "spell/dialogs/spellcheckerdialog.h"
+#include "spell/dialogs/spellingoptionsdialog.h"
+#include "text/textfiles.h"
 #include "workspace/dialogs/addtopicdialog.h"
 #include "workspace/dialogs/applytemplatedialog.h"
+#include "workspace/dialogs/projectfinddialog.h"
 #include "workspace/dialogs/selecttopicdialog.h"
+#include "workspace/help/aboutdialog.h"
+#include "workspace/help/contexthelp.h"
+#include "workspace/help/helpcontexts.h"
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/mainwindow/startdialog.h"
 #include "workspace/tree/addtopicpreset.h"
@@ -62,6 +72,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Orivel;
 
@@ -132,7 +143,9 @@ protected:
         };
         add(&window, window.windowTitle());
         QList<QWidget *> widgets = window.findChildren<QWidget *>();
-        for (QWidget *widget : widgets) {
+        // By index: the menus of actions are added to the list on the way.
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            QWidget *widget = widgets.at(i);
             add(widget, widget->toolTip());
             add(widget, widget->windowTitle());
             if (auto *label = qobject_cast<QLabel *>(widget))
@@ -231,7 +244,11 @@ protected:
             EXPECT_TRUE(clipped(window).isEmpty()) << shown.toStdString() << ": "
                                                    << clipped(window).join(QLatin1String(", ")).toStdString();
             if (!folder.isEmpty())
-                window.grab().save(QDir(folder).filePath(shown + QStringLiteral(".png")));
+                // 256 colours keep the pictures small; a window has few.
+                window.grab()
+                    .toImage()
+                    .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                    .save(QDir(folder).filePath(shown + QStringLiteral(".png")));
         }
         window.hide();
     }
@@ -243,13 +260,15 @@ TEST_F(EnglishInterface, TheMainWindowAndItsMenusShowNoChineseText)
     window.resize(1000, 700);
     ASSERT_TRUE(window.OpenProjectFile(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")));
     check(window, QStringLiteral("mainwindow"));
+    // With the project check's findings beside the page.
+    window.findChild<QAction *>(QStringLiteral("actCheckProject"))->trigger();
+    check(window, QStringLiteral("projectcheck"));
 }
 
-TEST_F(EnglishInterface, TheDialogsShowNoChineseTextAndCutNoText)
+// Every dialog of the program, made for a look.
+std::vector<std::pair<const char *, std::function<std::unique_ptr<QWidget>()>>> allDialogs(TOvp &project)
 {
-    TOvp project;
-    ASSERT_TRUE(project.ReadFromIni(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")).ok());
-    const std::pair<const char *, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+    return {
         {"start", [] { return std::make_unique<TfrmSelectWhenStart>(QStringList()); }},
         {"newproject", [] { return std::make_unique<TfrmNew>(); }},
         {"build", [&project] { return std::make_unique<TfrmCompiler>(project, 0); }},
@@ -271,11 +290,109 @@ TEST_F(EnglishInterface, TheDialogsShowNoChineseTextAndCutNoText)
         {"picture", [] { return std::make_unique<TfrmPicture>(); }},
         {"bookmark", [] { return std::make_unique<TBookmarks>(); }},
         {"font", [] { return std::make_unique<TfrmEditorFont>(); }},
+        {"projectfind", [&project] { return std::make_unique<TfrmProjectFind>(project); }},
+        {"spellchecker",
+         [] { return std::make_unique<TfrmSpellChecker>(QStringLiteral(ORIVEL_PROGRAM_FOLDER), nullptr); }},
+        {"spellingoptions",
+         [] { return std::make_unique<TfrmSpellingOptions>(QStringList(), QString(), QString()); }},
+        {"about", [] { return std::make_unique<TfrmAbout>(); }},
     };
-    for (const auto &[name, make] : dialogs) {
+}
+
+TEST_F(EnglishInterface, TheDialogsShowNoChineseTextAndCutNoText)
+{
+    TOvp project;
+    ASSERT_TRUE(project.ReadFromIni(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")).ok());
+    for (const auto &[name, make] : allDialogs(project)) {
         const std::unique_ptr<QWidget> dialog = make();
         check(*dialog, QLatin1String(name));
     }
+}
+
+// F1 in a dialog opens its own topic, not the manual's first page.
+TEST_F(EnglishInterface, EveryDialogHasATopicOfItsOwn)
+{
+    TOvp project;
+    ASSERT_TRUE(project.ReadFromIni(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")).ok());
+    for (const auto &[name, make] : allDialogs(project)) {
+        const std::unique_ptr<QWidget> dialog = make();
+        if (QLatin1String(name) != QLatin1String("about"))
+            EXPECT_NE(HelpContextOf(dialog.get()), int(HelpContext::Welcome)) << name;
+    }
+}
+
+// What a menu entry or a title is called in the manual: without the
+// accelerator mark, the trailing dots and a key in brackets ("Bold (Ctrl+B)").
+QString describedName(QString text)
+{
+    static const QRegularExpression key(QStringLiteral("\\s*\\((Ctrl|Shift|Esc|Enter)[^)]*\\)$"));
+    text.remove(u'&').remove(key);
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The text an author reads in the manual: every page without its markup,
+// and every topic's keywords.
+QString manualText()
+{
+    TOvp manual;
+    if (!manual.ReadFromIni(QStringLiteral(ORIVEL_MANUAL_FOLDER "/orivel.ovp")).ok())
+        return QString();
+    QString text;
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    TopicTreeModel::forEachDescendant(manual.tnTableOfContents, [&](TopicNode *node, int) {
+        text += u' ' + node->data.Keywords;
+        if (node->data.Status != TLeftTreeData::LinkedPage)
+            return;
+        const TextFileContent page = ReadTextFile(QStringLiteral(ORIVEL_MANUAL_FOLDER "/") + node->data.Url);
+        text += u' ' + QString(page.text).remove(tag);
+    });
+    text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text.replace(space, QStringLiteral(" "));
+}
+
+void collectMenuNames(const QMenu *menu, QStringList &names)
+{
+    if (menu->objectName() == QLatin1String("mnuRecent")) // the projects opened last
+        return;
+    names << describedName(menu->title());
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu())
+            collectMenuNames(action->menu(), names);
+        else
+            names << describedName(action->text());
+    }
+}
+
+TEST_F(EnglishInterface, EveryMenuCommandAndDialogIsDescribedInTheManual)
+{
+    const QString manual = manualText();
+    ASSERT_FALSE(manual.isEmpty());
+    QStringList names;
+    TOvp project;
+    ASSERT_TRUE(project.ReadFromIni(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")).ok());
+    for (const auto &[name, make] : allDialogs(project))
+        names << describedName(make()->windowTitle());
+    {
+        TfrmMain window;
+        ASSERT_TRUE(window.OpenProjectFile(QStringLiteral(ORIVEL_SAMPLE_FOLDER "/sample.ovp")));
+        for (const QAction *action : window.menuBar()->actions())
+            collectMenuNames(action->menu(), names);
+        const std::unique_ptr<QMenu> context(window.CreateContextMenu());
+        collectMenuNames(context.get(), names);
+    }
+    QStringList missing;
+    for (const QString &name : std::as_const(names)) {
+        if (!name.isEmpty() && !manual.contains(name, Qt::CaseInsensitive) && !missing.contains(name))
+            missing << name;
+    }
+    EXPECT_GT(names.size(), 100);
+    EXPECT_TRUE(missing.isEmpty()) << "not in the manual:\n" << missing.join(u'\n').toStdString();
 }
 
 TEST_F(EnglishInterface, TheEditorsColourCharacterAndStyleNamesAndTheInsertModesAreEnglish)

@@ -4,6 +4,8 @@
 #include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
 #include "text/pathforms.h"
+#include "workspace/help/contexthelp.h"
+#include "workspace/help/helpcontexts.h"
 
 #include "ui_compilerdialog.h"
 
@@ -56,8 +58,8 @@ TfrmCompiler::TfrmCompiler(TOvp &project, int page, QWidget *parent)
     syncFolder();
     connect(ui->cbDeleteProject, &QCheckBox::toggled, this, syncFolder);
 
-    // The program's own help is not part of this program yet.
-    ui->lblChmHelp->setEnabled(false);
+    connect(ui->lblChmHelp, &QLabel::linkActivated, this,
+            [this] { OpenManualTopic(this, HelpContext::ChmTroubleshooting); });
     const std::pair<QPushButton *, int> optionButtons[] = {{ui->btnChmOptions, HtmlHelpPage},
                                                            {ui->btnWebOptions, WebHelpPage},
                                                            {ui->btnWordOptions, WordPage},

@@ -18,6 +18,7 @@
 #include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/topictreeview.h"
 #include "workspace/mainwindow/windowstate.h"
+#include "workspace/help/contexthelp.h"
 #include "workspace/programtexts.h"
 #include "workspace/tree/addtopics.h"
 #include "workspace/tree/treecommands.h"
@@ -120,6 +121,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     createActions();
     createMenus();
     createToolBars();
+    InstallHelpCommands(*this);
 
     connect(&m_ovp.Selection(), &QItemSelectionModel::currentChanged, this,
             &TfrmMain::onCurrentChanged);

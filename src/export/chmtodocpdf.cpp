@@ -98,6 +98,8 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
         throw ExportError{Texts::tr("The table of contents is empty; there is nothing to export.")};
     progress(Texts::tr("Creating document..."), 20);
     DocxDocument doc(Settings, Title);
+    if (!Language.isEmpty())
+        doc.SetLanguage(Language);
     max = List.Count();
     const double step = 60.0 / max;
     if (Settings.Cover) {
@@ -158,7 +160,7 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
     const int limit = ConversionTimeLimit > 0 ? ConversionTimeLimit : 120000 + 500 * List.Count();
     QString converted;
     progress(Texts::tr("Converting with LibreOffice..."), 98);
-    const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : QStringLiteral("pdf");
+    const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : PdfConversionFormat(Settings.PdfA);
     const FileResult result = ConvertWithLibreOffice(docxFile, format, folder, limit, &converted);
     if (!result)
         throw ExportError{result.error()};

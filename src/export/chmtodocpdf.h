@@ -27,6 +27,7 @@ public:
     bool OnlyWord = false;
     QString pdf;   // the requested output file
     QString Title; // on the cover and in the page header
+    QString Language; // the document's language tag ("en-US"); empty for English
     int max = 0;
     bool Failed = false;
     // Asked while the output file cannot be replaced; the handler sets Abort

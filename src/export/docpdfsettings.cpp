@@ -99,6 +99,8 @@ void TDocPDFSettings::Assign(const TDocPDFSettings &source)
     StartNewPage = source.StartNewPage;
     Discard = source.Discard;
     Addenda = source.Addenda;
+    PdfA = source.PdfA;
+    KeywordIndex = source.KeywordIndex;
     m_headingFonts = source.m_headingFonts;
 }
 

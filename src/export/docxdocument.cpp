@@ -187,8 +187,9 @@ void DocxDocument::AddTableOfContents(const TTitleLists &list)
         const QString bookmark = XmlEscaped(entry.Bookmark);
         m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"TOC%1\"/></w:pPr>").arg(entry.Level + 1);
         m_body += QStringLiteral("<w:hyperlink w:anchor=\"%1\" w:history=\"1\">").arg(bookmark);
-        m_body += textRun(EntryHeadingText(entry, m_settings.TitleNumber));
-        m_body += QLatin1String("<w:r><w:tab/></w:r>");
+        const QString linkStyle = QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(ContentsLinkStyleId());
+        m_body += textRun(EntryHeadingText(entry, m_settings.TitleNumber), linkStyle);
+        m_body += QLatin1String("<w:r><w:rPr>") + linkStyle + QLatin1String("</w:rPr><w:tab/></w:r>");
         m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"));
         m_body += QLatin1String("</w:hyperlink></w:p>");
         spoolIfLarge();
@@ -233,7 +234,7 @@ void DocxDocument::AddWebAddress(const QString &url)
     const QString id = m_resources.ExternalLink(url);
     m_body += QLatin1String("<w:p>") + paragraphProperties(QString())
               + QStringLiteral("<w:hyperlink r:id=\"%1\" w:history=\"1\">").arg(id)
-              + textRun(url, QStringLiteral("<w:color w:val=\"0563C1\"/><w:u w:val=\"single\"/>"))
+              + textRun(url, QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId()))
               + QLatin1String("</w:hyperlink></w:p>");
 }
 
@@ -300,10 +301,20 @@ QString DocxDocument::stylesXml() const
     QString xml = XmlDeclaration + QStringLiteral("<w:styles xmlns:w=\"%1\">").arg(WordNamespace);
     xml += QLatin1String(
         "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/>"
-        "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"en-US\"/></w:rPr></w:rPrDefault>"
+        "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>");
+    const QString language = XmlEscaped(m_language.isEmpty() ? QStringLiteral("en-US") : m_language);
+    const bool eastAsian = language.startsWith(QLatin1String("zh")) || language.startsWith(QLatin1String("ja"))
+                           || language.startsWith(QLatin1String("ko"));
+    xml += QStringLiteral("<w:lang w:val=\"%1\" w:eastAsia=\"%2\"/>").arg(language, eastAsian ? language : QStringLiteral("zh-CN"));
+    xml += QLatin1String(
+        "</w:rPr></w:rPrDefault>"
         "<w:pPrDefault><w:pPr><w:spacing w:after=\"120\" w:line=\"264\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
         "</w:docDefaults>"
         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>");
+    xml += QStringLiteral("<w:style w:type=\"character\" w:styleId=\"%1\"><w:name w:val=\"Hyperlink\"/><w:uiPriority w:val=\"99\"/>"
+                          "<w:unhideWhenUsed/><w:rPr><w:color w:val=\"0563C1\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+                          "<w:style w:type=\"character\" w:styleId=\"%2\"><w:name w:val=\"Contents Link\"/></w:style>")
+               .arg(HyperlinkStyleId(), ContentsLinkStyleId());
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
         xml += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading%1\"><w:name w:val=\"heading %1\"/>"
                               "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:uiPriority w:val=\"9\"/><w:qFormat/>"
@@ -409,7 +420,10 @@ ZipParts DocxDocument::Parts()
     parts.emplace_back(QStringLiteral("word/settings.xml"),
                        bytesOf(XmlDeclaration
                                + QStringLiteral("<w:settings xmlns:w=\"%1\"><w:defaultTabStop w:val=\"720\"/>"
-                                                "<w:characterSpacingControl w:val=\"doNotCompress\"/></w:settings>")
+                                                "<w:characterSpacingControl w:val=\"doNotCompress\"/>"
+                                                // Word shows the cached page numbers of the contents
+                                                // until its fields are updated: it asks on opening.
+                                                "<w:updateFields w:val=\"true\"/></w:settings>")
                                      .arg(WordNamespace)));
     parts.emplace_back(QStringLiteral("word/numbering.xml"), bytesOf(m_resources.NumberingXml()));
     if (header) {

@@ -39,6 +39,9 @@ class DocxDocument
 public:
     DocxDocument(const TDocPDFSettings &settings, const QString &title);
 
+    // The document's language tag ("en-US"); a PDF reader reads it aloud in it.
+    void SetLanguage(const QString &tag) { m_language = tag; }
+
     // The width between the margins, in twips.
     int TextWidth() const;
     DocxResources &Resources() { return m_resources; }
@@ -73,6 +76,7 @@ private:
 
     const TDocPDFSettings &m_settings;
     QString m_title;
+    QString m_language = QStringLiteral("en-US");
     QSize m_page;
     DocxResources m_resources;
     QString m_body; // the body written since the last spooling

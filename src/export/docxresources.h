@@ -14,6 +14,11 @@ namespace Orivel {
 // page can never make the whole document unreadable.
 QString XmlEscaped(const QString &text);
 
+// The character styles of link text: outside and in-text links look like
+// links; the contents entries keep the look of their paragraph.
+inline QString HyperlinkStyleId() { return QStringLiteral("Hyperlink"); }
+inline QString ContentsLinkStyleId() { return QStringLiteral("ContentsLink"); }
+
 // What the document's parts share while the body is written: relationships
 // (outside links, pictures), the pictures' bytes, list numbering and the
 // running numbers of bookmarks and drawings.

@@ -169,6 +169,10 @@ struct RunStyle
     QString xml() const
     {
         QString pr;
+        // A link's runs carry the link character style: LibreOffice makes a
+        // PDF link only of a link whose text has a character style.
+        if (!linkAnchor.isEmpty() || !linkId.isEmpty())
+            pr += QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId());
         if (!font.isEmpty()) {
             const QString f = XmlEscaped(font);
             pr += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(f);
@@ -929,10 +933,6 @@ private:
                 style.linkAnchor = href.mid(1);
             } else if (href.contains(u':') && !href.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)) {
                 style.linkId = m_resources.ExternalLink(href);
-            }
-            if (!style.linkAnchor.isEmpty() || !style.linkId.isEmpty()) {
-                style.color = QStringLiteral("0563C1");
-                style.underline = true;
             }
             bookmark(token.attributes.value(QStringLiteral("name")).trimmed());
         }

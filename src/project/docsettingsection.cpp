@@ -38,6 +38,13 @@ const SettingKey<TDocPDFSettings> docKeys[] = {
     {"PageLayout", &TDocPDFSettings::PageLayout},
 };
 
+// Written only when they differ from their defaults, so that the files of
+// projects that never changed them stay as they were.
+const SettingKey<TDocPDFSettings> optionalDocKeys[] = {
+    {"PdfA", &TDocPDFSettings::PdfA},
+    {"KeywordIndex", &TDocPDFSettings::KeywordIndex},
+};
+
 QString headingFontKey(int level)
 {
     return QStringLiteral("HeadingFont%1").arg(level);
@@ -55,6 +62,7 @@ void DocSettingReadFromIni(const IniDocument &ini, const QString &section,
         settings.PaperSize = PaperIndexToWordSize(index);
     const TDocPDFSettings current = settings;
     ReadSettingKeys(ini, section, docKeys, current, settings);
+    ReadSettingKeys(ini, section, optionalDocKeys, current, settings);
     // Heading fonts the author chose; a missing or malformed one keeps the
     // font it had.
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
@@ -71,9 +79,13 @@ void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
     out.section(section);
     out.value(paperSizeKey, WordSizeToPaperIndex(settings.PaperSize));
     WriteSettingKeys(out, docKeys, settings);
+    const TDocPDFSettings defaults;
+    if (settings.PdfA != defaults.PdfA)
+        out.value(QStringLiteral("PdfA"), settings.PdfA);
+    if (settings.KeywordIndex != defaults.KeywordIndex)
+        out.value(QStringLiteral("KeywordIndex"), settings.KeywordIndex);
     // Only fonts that differ from the defaults are written, so files of
     // projects whose heading styles were never changed stay as they were.
-    const TDocPDFSettings defaults;
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
         if (settings.HeadingFont(level) != defaults.HeadingFont(level))
             out.value(headingFontKey(level), FontToText(settings.HeadingFont(level)));

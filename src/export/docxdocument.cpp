@@ -303,9 +303,7 @@ QString DocxDocument::stylesXml() const
         "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/>"
         "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>");
     const QString language = XmlEscaped(m_language.isEmpty() ? QStringLiteral("en-US") : m_language);
-    const bool eastAsian = language.startsWith(QLatin1String("zh")) || language.startsWith(QLatin1String("ja"))
-                           || language.startsWith(QLatin1String("ko"));
-    xml += QStringLiteral("<w:lang w:val=\"%1\" w:eastAsia=\"%2\"/>").arg(language, eastAsian ? language : QStringLiteral("zh-CN"));
+    xml += QStringLiteral("<w:lang w:val=\"%1\"/>").arg(language);
     xml += QLatin1String(
         "</w:rPr></w:rPrDefault>"
         "<w:pPrDefault><w:pPr><w:spacing w:after=\"120\" w:line=\"264\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"

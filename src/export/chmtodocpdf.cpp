@@ -128,7 +128,13 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
                 continue;
             }
             const QString folder = QFileInfo(ContentsPagePath(entry.Url)).absolutePath();
-            doc.AddContent(HtmlToDocx(doc.Resources(), folder, doc.TextWidth()).Convert(body));
+            HtmlToDocx converter(doc.Resources(), folder, doc.TextWidth());
+            doc.AddContent(converter.Convert(body));
+            for (const QString &picture : converter.LeftOut()) {
+                LeftOutPictures += QStringLiteral("%1: %2").arg(entry.Url, picture);
+                if (OnMsg)
+                    OnMsg(Texts::tr("Picture left out of %1: %2").arg(entry.Url, picture));
+            }
         } else if (entry.Status == 3) {
             doc.AddWebAddress(entry.Url);
         }

@@ -39,6 +39,8 @@ public:
     bool OK = false;
     // Pages left out, "name: reason".
     QStringList SkippedPages;
+    // Pictures that could not be placed, "page: source (reason)".
+    QStringList LeftOutPictures;
     // The time LibreOffice may take, in milliseconds; 0 scales with the list.
     int ConversionTimeLimit = 0;
     // Where the output went (empty when nothing was written).

@@ -81,6 +81,8 @@ QString contentTypeOfExtension(const QString &extension)
 {
     if (extension == QLatin1String("jpeg"))
         return QStringLiteral("image/jpeg");
+    if (extension == QLatin1String("svg"))
+        return QStringLiteral("image/svg+xml");
     return QStringLiteral("image/") + extension;
 }
 

@@ -1,9 +1,11 @@
 #include "export/htmltodocx.h"
 
 #include "export/docxresources.h"
+#include "export/docxtablelayout.h"
 #include "export/picturesize.h"
 #include "text/htmlentities.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -19,9 +21,15 @@ namespace Orivel {
 
 namespace {
 
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::HtmlToDocx)
+};
+
 constexpr int EmuPerTwip = 635;
 constexpr int EmuPerPixel = 9525; // at 96 pixels per inch
 constexpr int TwipsPerPixel = 15;
+constexpr int CellMargin = 80; // twips left and right inside a table cell
 
 // ---------------------------------------------------------------- tokens
 
@@ -501,9 +509,27 @@ QString renderTable(const Table &table)
     }
     const int minimum = 300;
     if (open > 0) {
-        const int share = std::max(minimum, (table.width - given) / open);
-        for (int &w : widths)
-            w = w == 0 ? share : w;
+        // Columns without a width share the rest by the length of their
+        // longest text, within bounds, so a column of short words stays
+        // narrow beside one of sentences.
+        std::vector<int> weights(std::size_t(columns), 0);
+        for (const auto &placedRow : grid) {
+            for (const Placed &p : placedRow) {
+                if (p.cell && p.colspan == 1)
+                    weights[std::size_t(p.column)] = std::max(weights[std::size_t(p.column)], ContentTextLength(p.cell->content));
+            }
+        }
+        qint64 weightSum = 0;
+        for (int c = 0; c < columns; ++c) {
+            weights[std::size_t(c)] = std::clamp(weights[std::size_t(c)], 8, 60);
+            if (widths[std::size_t(c)] == 0)
+                weightSum += weights[std::size_t(c)];
+        }
+        const int rest = std::max(table.width - given, minimum * open);
+        for (int c = 0; c < columns; ++c) {
+            if (widths[std::size_t(c)] == 0)
+                widths[std::size_t(c)] = std::max(minimum, int(qint64(rest) * weights[std::size_t(c)] / weightSum));
+        }
     }
     int total = 0;
     for (int w : widths)
@@ -525,19 +551,24 @@ QString renderTable(const Table &table)
     }
     if (!table.fill.isEmpty())
         xml += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(table.fill);
-    xml += QLatin1String("<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
-                         "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>");
+    xml += QStringLiteral("<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"%1\" w:type=\"dxa\"/>"
+                          "<w:right w:w=\"%1\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>")
+               .arg(CellMargin);
     for (int w : widths)
         xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
     xml += QLatin1String("</w:tblGrid>");
 
+    // A first row of header cells, or of cells whose text is all bold, is
+    // the table's header: repeated on every page the table spans, shaded.
+    const bool hasHeader = grid.size() > 1 && !table.rows.front().cells.empty()
+                           && std::all_of(table.rows.front().cells.begin(), table.rows.front().cells.end(),
+                                          [](const Cell &c) { return c.header || IsAllBold(c.content); });
     for (std::size_t r = 0; r < grid.size(); ++r) {
         const Row &row = table.rows[r];
-        const bool headerRow = r == 0 && !row.cells.empty()
-                               && std::all_of(row.cells.begin(), row.cells.end(), [](const Cell &c) { return c.header; });
+        const bool headerRow = r == 0 && hasHeader;
         xml += QLatin1String("<w:tr>");
         if (headerRow)
-            xml += QLatin1String("<w:trPr><w:tblHeader/></w:trPr>");
+            xml += QLatin1String("<w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>");
         int column = 0;
         const auto cellXml = [&](const Cell *cell, int colspan, const QString &merge) {
             int width = 0;
@@ -548,13 +579,16 @@ QString renderTable(const Table &table)
                 tc += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(colspan);
             if (!merge.isEmpty())
                 tc += merge;
-            const QString fill = cell && !cell->fill.isEmpty() ? cell->fill : row.fill;
+            QString fill = cell && !cell->fill.isEmpty() ? cell->fill : row.fill;
+            if (fill.isEmpty() && headerRow)
+                fill = QStringLiteral("E8EEF4");
             if (!fill.isEmpty())
                 tc += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(fill);
             if (cell && !cell->verticalAlign.isEmpty())
                 tc += QStringLiteral("<w:vAlign w:val=\"%1\"/>").arg(cell->verticalAlign);
             tc += QLatin1String("</w:tcPr>");
-            QString content = cell ? cell->content : QString();
+            // Nested tables and pictures fit their cell, between its margins.
+            QString content = cell ? FitContentToWidth(cell->content, width - 2 * CellMargin) : QString();
             // A cell ends with a paragraph.
             if (!content.endsWith(QLatin1String("</w:p>")) && !content.endsWith(QLatin1String("<w:p/>")))
                 content += QLatin1String("<w:p/>");
@@ -574,7 +608,9 @@ QString renderTable(const Table &table)
         }
         xml += QLatin1String("</w:tr>");
     }
-    return xml + QLatin1String("</w:tbl>");
+    // Space after the table, before what follows it.
+    return xml + QLatin1String("</w:tbl><w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"160\" "
+                               "w:lineRule=\"exact\"/></w:pPr></w:p>");
 }
 
 // ---------------------------------------------------------------- converter
@@ -593,8 +629,8 @@ struct Frame
 class Converter
 {
 public:
-    Converter(DocxResources &resources, const QString &pageFolder, int textWidth)
-        : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth)
+    Converter(DocxResources &resources, const QString &pageFolder, int textWidth, QStringList &leftOut)
+        : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth), m_leftOut(leftOut)
     {
         m_containers.emplace_back();
         m_frames.push_back(Frame{});
@@ -776,24 +812,41 @@ private:
 
     // ---- pictures
 
-    int availableWidth() const { return m_tables.empty() ? m_textWidth : m_textWidth / 2; }
+    // A picture in a table cell is fitted to its cell when the table is laid out.
+    int availableWidth() const { return m_textWidth; }
 
     void picture(const Token &token)
     {
         const QString source = token.attributes.value(QStringLiteral("src")).trimmed();
         const QString alt = token.attributes.value(QStringLiteral("alt"));
-        if (source.isEmpty() || source.contains(QLatin1String("://")) || source.startsWith(QLatin1String("data:")))
+        if (source.isEmpty())
             return;
+        // What cannot be placed is named, so that no picture is lost unsaid.
+        const auto leaveOut = [&](const QString &reason) {
+            m_leftOut.push_back(QStringLiteral("%1 (%2)").arg(source.left(200), reason));
+        };
+        if (source.contains(QLatin1String("://"))) {
+            leaveOut(Texts::tr("a picture on the web is not embedded"));
+            return;
+        }
+        if (source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+            leaveOut(Texts::tr("a picture written into the page is not embedded"));
+            return;
+        }
         QString path = QUrl::fromPercentEncoding(source.section(u'#', 0, 0).section(u'?', 0, 0).toUtf8());
         path.replace(u'\\', u'/');
         const QString full = QFileInfo(m_pageFolder + u'/' + path).absoluteFilePath();
         QFile file(full);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            leaveOut(Texts::tr("the file is missing"));
             return;
+        }
         const QByteArray bytes = file.readAll();
         const PictureInfo info = ReadPictureInfo(bytes);
-        if (!info.valid())
+        if (!info.valid()) {
+            leaveOut(Texts::tr("not a PNG, JPEG, GIF, BMP or SVG picture"));
             return;
+        }
         // The page's own size in pixels, else the picture's; a missing side
         // keeps the aspect ratio.
         double width = info.size.width();
@@ -1013,7 +1066,8 @@ private:
     void startTable(const Token &token)
     {
         Table table;
-        const int outer = m_tables.empty() ? m_textWidth : m_textWidth / 2;
+        // A nested table is fitted to its cell when the outer table is laid out.
+        const int outer = m_textWidth;
         table.width = std::min(outer, widthTwips(token, outer).value_or(outer));
         const QString border = token.attributes.value(QStringLiteral("border"), QStringLiteral("1")).trimmed();
         table.borders = border != QLatin1String("0");
@@ -1083,6 +1137,7 @@ private:
     DocxResources &m_resources;
     QString m_pageFolder;
     int m_textWidth;
+    QStringList &m_leftOut;
     std::vector<Frame> m_frames;
     std::vector<QString> m_containers; // the body, then one per open table cell
     std::vector<Table> m_tables;
@@ -1102,7 +1157,8 @@ HtmlToDocx::HtmlToDocx(DocxResources &resources, const QString &pageFolder, int 
 
 QString HtmlToDocx::Convert(const QString &body)
 {
-    return Converter(m_resources, m_pageFolder, m_textWidth).run(body);
+    m_leftOut.clear();
+    return Converter(m_resources, m_pageFolder, m_textWidth, m_leftOut).run(body);
 }
 
 } // namespace Orivel

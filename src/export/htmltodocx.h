@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Orivel {
 
@@ -23,11 +24,14 @@ public:
     HtmlToDocx(DocxResources &resources, const QString &pageFolder, int textWidth);
 
     QString Convert(const QString &body);
+    // The pictures the last Convert could not place: "source (reason)".
+    const QStringList &LeftOut() const { return m_leftOut; }
 
 private:
     DocxResources &m_resources;
     QString m_pageFolder;
     int m_textWidth;
+    QStringList m_leftOut;
 };
 
 } // namespace Orivel

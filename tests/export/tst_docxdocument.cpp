@@ -73,6 +73,19 @@ TEST(HtmlToDocx, ConvertsFormattingLinksListsAndTables)
         {"<table width=\"50%\" border=0><tr><td width=\"100\">a</td><td>b</td></tr></table>",
          {"<w:tblW w:w=\"4500\"", "<w:gridCol w:w=\"1500\"/><w:gridCol w:w=\"3000\"/>"},
          {"tblBorders"}},
+        // A first row of bold cells is a header row too; one bold word is not.
+        {"<table><tr><td><b>Name</b></td><td><strong>Use</strong></td></tr><tr><td>a</td><td>b</td></tr></table>",
+         {"<w:tblHeader/>", "w:fill=\"E8EEF4\""},
+         {}},
+        {"<table><tr><td><b>Name</b> of it</td><td>Use</td></tr><tr><td>a</td><td>b</td></tr></table>", {}, {"tblHeader"}},
+        // Columns without widths share by their text: short words stay narrow.
+        {"<table><tr><td>id</td><td>A sentence that needs far more room than the first column does.</td></tr></table>",
+         {"<w:gridCol w:w=\"1058\"/><w:gridCol w:w=\"7941\"/>"},
+         {}},
+        // A nested table wider than its cell is scaled into it (4500 less the cell margins).
+        {"<table><tr><td width=\"50%\">a</td><td width=\"50%\"><table width=\"600\"><tr><td>in</td></tr></table></td></tr></table>",
+         {"<w:tblW w:w=\"4340\" w:type=\"dxa\"/>", "<w:gridCol w:w=\"4340\"/>"},
+         {"<w:gridCol w:w=\"9000\"/>"}},
         // Damaged input: an unclosed tag, a control character, a lone "<".
         {"<p>a &amp; b \x01 < c <b", {">a &amp; b  <", ">&lt; c <"}, {"\x01"}},
         {"<script>var x = '<p>no</p>';</script><p>yes</p>", {">yes<"}, {">no<"}},
@@ -114,6 +127,18 @@ TEST(HtmlToDocx, PicturesAreEmbeddedAndFittedToTheTextWidth)
     EXPECT_TRUE(xml.contains(u8s("<wp:extent cx=\"5715000\" cy=\"714375\"/>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u8s("<wp:extent cx=\"762000\" cy=\"381000\"/>"))) << xml.toStdString();
     EXPECT_EQ(xml.count(u8s("<w:drawing>")), 3);
+    // What cannot be placed is named with the reason.
+    EXPECT_EQ(HtmlToDocx(resources, dir.path(), 9000).Convert(u8s("<img src=\"missing.png\"><img src=\"http://x.org/a.png\">"))
+                  .count(u8s("<w:drawing>")),
+              0);
+    HtmlToDocx converter(resources, dir.path(), 9000);
+    converter.Convert(u8s("<p><img src=\"missing.png\"><img src=\"https://x.org/a.png\"><img src=\"wide.png\"></p>"));
+    EXPECT_EQ(converter.LeftOut(), QStringList({u8s("missing.png (the file is missing)"),
+                                                u8s("https://x.org/a.png (a picture on the web is not embedded)")}));
+    // A picture in a cell fits the cell, not half the page.
+    const QString cell = convert(u8s("<table><tr><td width=\"30%\"><img src=\"wide.png\"></td><td>b</td></tr></table>"),
+                                 resources, dir.path());
+    EXPECT_TRUE(cell.contains(u8s("<wp:extent cx=\"1612900\" cy=\"201612\"/>"))) << cell.toStdString();
     // The same file is stored once.
     ASSERT_EQ(resources.Media().size(), 2u);
     EXPECT_EQ(resources.Media()[0].name, u8s("word/media/image1.png"));
@@ -127,6 +152,26 @@ TEST(PictureSize, ReadsTheSizeFromTheHeader)
     QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03", 18);
     EXPECT_EQ(ReadPictureInfo(jpeg).size, QSize(64, 48));
     EXPECT_FALSE(ReadPictureInfo("<html>").valid());
+    struct Svg
+    {
+        const char *xml;
+        QSize size;
+    };
+    const Svg svgs[] = {
+        {"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"120\"/>", QSize(320, 120)},
+        {"<svg width=\"1in\" height=\"72pt\"></svg>", QSize(96, 96)},
+        {"<svg viewBox=\"0 0 50 25\"></svg>", QSize(50, 25)},
+        {"<svg width=\"100%\" viewBox=\"0,0,50,25\"></svg>", QSize(50, 25)},
+        {"<svg width=\"200\" viewBox=\"0 0 50 25\"></svg>", QSize(200, 100)},
+        {"<svg width=\"auto\"></svg>", QSize()},
+        {"<html><svg width=\"5\" height=\"5\"/></html>", QSize()},
+    };
+    for (const Svg &svg : svgs) {
+        const PictureInfo info = ReadPictureInfo(QByteArray(svg.xml));
+        EXPECT_EQ(info.size, svg.size) << svg.xml;
+        if (svg.size.isValid())
+            EXPECT_EQ(info.extension, u8s(".svg"));
+    }
 }
 
 TEST(DocxDocument, PageRulesAndNumbers)

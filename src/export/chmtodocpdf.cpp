@@ -3,6 +3,7 @@
 #include "export/blocktext.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
+#include "export/keywordindex.h"
 #include "export/libreofficeconvert.h"
 #include "export/pdffinisher.h"
 #include "text/fileoperations.h"
@@ -138,6 +139,10 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
         } else if (entry.Status == 3) {
             doc.AddWebAddress(entry.Url);
         }
+    }
+    if (Settings.KeywordIndex) {
+        progress(Texts::tr("Creating index..."), 85);
+        doc.AddKeywordIndex(CollectKeywordIndex(List), QStringLiteral("Index"));
     }
     progress(Texts::tr("Header and footer..."), 90);
     progress(Texts::tr("Saving document..."), 98);

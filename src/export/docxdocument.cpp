@@ -1,6 +1,7 @@
 #include "export/docxdocument.h"
 
 #include "export/docpdfsettings.h"
+#include "export/keywordindex.h"
 #include "import/titlelist.h"
 
 #include <QCoreApplication>
@@ -62,14 +63,16 @@ QString textRun(const QString &text, const QString &runProperties = QString())
 }
 
 // A complex field: its instruction and the result shown until it is computed.
-QString field(const QString &instruction, const QString &cachedResult)
+QString field(const QString &instruction, const QString &cachedResult, const QString &runProperties = QString())
 {
-    QString xml = QStringLiteral("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
-                                 "<w:r><w:instrText xml:space=\"preserve\"> %1 </w:instrText></w:r>")
-                      .arg(XmlEscaped(instruction));
+    const QString pr = runProperties.isEmpty() ? QString() : QLatin1String("<w:rPr>") + runProperties + QLatin1String("</w:rPr>");
+    QString xml = QStringLiteral("<w:r>%2<w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                                 "<w:r>%2<w:instrText xml:space=\"preserve\"> %1 </w:instrText></w:r>")
+                      .arg(XmlEscaped(instruction), pr);
     if (!cachedResult.isEmpty())
-        xml += QLatin1String("<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>") + textRun(cachedResult);
-    return xml + QLatin1String("<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
+        xml += QLatin1String("<w:r>") + pr + QLatin1String("<w:fldChar w:fldCharType=\"separate\"/></w:r>")
+               + textRun(cachedResult, runProperties);
+    return xml + QLatin1String("<w:r>") + pr + QLatin1String("<w:fldChar w:fldCharType=\"end\"/></w:r>");
 }
 
 QString relationshipType(const QString &type)
@@ -189,10 +192,12 @@ void DocxDocument::AddTableOfContents(const TTitleLists &list)
         const QString bookmark = XmlEscaped(entry.Bookmark);
         m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"TOC%1\"/></w:pPr>").arg(entry.Level + 1);
         m_body += QStringLiteral("<w:hyperlink w:anchor=\"%1\" w:history=\"1\">").arg(bookmark);
-        const QString linkStyle = QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(ContentsLinkStyleId());
+        // Clickable, but with the look of the contents, not of a link.
+        const QString linkStyle = QStringLiteral("<w:rStyle w:val=\"%1\"/><w:color w:val=\"auto\"/><w:u w:val=\"none\"/>")
+                                      .arg(ContentsLinkStyleId());
         m_body += textRun(EntryHeadingText(entry, m_settings.TitleNumber), linkStyle);
         m_body += QLatin1String("<w:r><w:rPr>") + linkStyle + QLatin1String("</w:rPr><w:tab/></w:r>");
-        m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"));
+        m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"), linkStyle);
         m_body += QLatin1String("</w:hyperlink></w:p>");
         spoolIfLarge();
     }
@@ -240,13 +245,47 @@ void DocxDocument::AddWebAddress(const QString &url)
               + QLatin1String("</w:hyperlink></w:p>");
 }
 
-QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbering) const
+void DocxDocument::AddKeywordIndex(const std::vector<IndexTerm> &terms, const QString &caption)
+{
+    if (terms.empty())
+        return;
+    // The body so far is a section of its own; the heading begins a page,
+    // and the terms below it flow in two columns.
+    m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(true, m_hasCover) + QLatin1String("</w:pPr></w:p>");
+    m_breakBefore = false;
+    const int id = m_resources.NextBookmarkId();
+    m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/>%1</w:pPr>"
+                             "<w:bookmarkStart w:id=\"%2\" w:name=\"KeywordIndex\"/>%3<w:bookmarkEnd w:id=\"%2\"/></w:p>")
+                  .arg(sectionProperties(true, false), QString::number(id), textRun(caption));
+    QChar letter;
+    for (const IndexTerm &term : terms) {
+        const QChar first = term.main.front().toUpper();
+        if (term.sub.isEmpty() && first != letter) {
+            letter = first;
+            m_body += QLatin1String("<w:p><w:pPr><w:pStyle w:val=\"IndexHeading\"/></w:pPr>") + textRun(QString(letter))
+                      + QLatin1String("</w:p>");
+        }
+        m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Index%1\"/></w:pPr>").arg(term.sub.isEmpty() ? 1 : 2);
+        m_body += textRun(term.sub.isEmpty() ? term.main : term.sub);
+        for (qsizetype i = 0; i < term.bookmarks.size(); ++i) {
+            m_body += textRun(i == 0 ? QStringLiteral("  ") : QStringLiteral(", "));
+            m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(term.bookmarks.at(i)), QStringLiteral("1"));
+        }
+        m_body += QLatin1String("</w:p>");
+        spoolIfLarge();
+    }
+    m_hasIndex = true;
+}
+
+QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbering, int columns, bool continuous) const
 {
     QString xml = QLatin1String("<w:sectPr>");
     if (withHeaderFooter && m_settings.Header)
         xml += QLatin1String("<w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/>");
     if (withHeaderFooter && m_settings.Footer)
         xml += QLatin1String("<w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>");
+    if (continuous)
+        xml += QLatin1String("<w:type w:val=\"continuous\"/>");
     xml += QStringLiteral("<w:pgSz w:w=\"%1\" w:h=\"%2\"/>").arg(m_page.width()).arg(m_page.height());
     xml += QStringLiteral("<w:pgMar w:top=\"%1\" w:right=\"%2\" w:bottom=\"%3\" w:left=\"%4\" w:header=\"%5\" "
                           "w:footer=\"%5\" w:gutter=\"0\"/>")
@@ -257,6 +296,8 @@ QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbe
                .arg(HeaderDistance);
     if (restartNumbering)
         xml += QLatin1String("<w:pgNumType w:start=\"1\"/>");
+    if (columns > 1)
+        xml += QStringLiteral("<w:cols w:num=\"%1\" w:space=\"567\"/>").arg(columns);
     return xml + QLatin1String("</w:sectPr>");
 }
 
@@ -270,7 +311,8 @@ QString DocxDocument::documentStart() const
 
 QString DocxDocument::documentEnd() const
 {
-    return sectionProperties(true, m_hasCover) + QLatin1String("</w:body></w:document>");
+    const QString last = m_hasIndex ? sectionProperties(true, false, 2, true) : sectionProperties(true, m_hasCover);
+    return last + QLatin1String("</w:body></w:document>");
 }
 
 void DocxDocument::spoolIfLarge()
@@ -334,6 +376,14 @@ QString DocxDocument::stylesXml() const
                    .arg(TextWidth())
                    .arg((level - 1) * 240);
     }
+    xml += QLatin1String(
+        "<w:style w:type=\"paragraph\" w:styleId=\"IndexHeading\"><w:name w:val=\"index heading\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:next w:val=\"Index1\"/><w:pPr><w:keepNext/><w:spacing w:before=\"200\" w:after=\"60\"/></w:pPr>"
+        "<w:rPr><w:b/><w:bCs/><w:sz w:val=\"26\"/><w:szCs w:val=\"26\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Index1\"><w:name w:val=\"index 1\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"240\" w:hanging=\"240\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Index2\"><w:name w:val=\"index 2\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"480\" w:hanging=\"240\"/></w:pPr></w:style>");
     return xml + QLatin1String("</w:styles>");
 }
 

@@ -8,9 +8,11 @@
 #include <QTemporaryFile>
 
 #include <memory>
+#include <vector>
 
 namespace Orivel {
 
+struct IndexTerm;
 class TDocPDFSettings;
 class TTitleList;
 class TTitleLists;
@@ -56,6 +58,9 @@ public:
     // Body content made by HtmlToDocx.
     void AddContent(const QString &bodyXml);
     void AddWebAddress(const QString &url);
+    // The keyword index on pages of its own at the end, in two columns,
+    // under a heading; its page numbers are fields a word processor computes.
+    void AddKeywordIndex(const std::vector<IndexTerm> &terms, const QString &caption);
 
     // The package's parts; the document part is complete after this call.
     ZipParts Parts();
@@ -65,7 +70,7 @@ public:
 
 private:
     QString paragraphProperties(const QString &inner);
-    QString sectionProperties(bool withHeaderFooter, bool restartNumbering) const;
+    QString sectionProperties(bool withHeaderFooter, bool restartNumbering, int columns = 1, bool continuous = false) const;
     QString documentStart() const;
     QString documentEnd() const;
     // A large document's body goes to a spool file as it grows, so that its
@@ -85,6 +90,7 @@ private:
     QString m_spoolError;
     bool m_breakBefore = false;
     bool m_hasCover = false;
+    bool m_hasIndex = false; // the last section is the index's two columns
 };
 
 } // namespace Orivel

@@ -1,6 +1,7 @@
 #include "export/docpdfsettings.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
+#include "export/keywordindex.h"
 #include "export/picturesize.h"
 #include "export/zippackage.h"
 #include "import/titlelist.h"
@@ -336,4 +337,25 @@ TEST(DocxDocument, BodiesOfEverySizeComeBackWhole)
         EXPECT_EQ(xml.count(u8s("<w:t>para ")), paragraphs);
         EXPECT_EQ(xml.count(padding), paragraphs);
     }
+}
+
+TEST(KeywordIndex, SortedMergedAndTwoLevelled)
+{
+    TTitleLists list;
+    const auto add = [&](const char *keywords, const char *bookmark) {
+        TTitleList *entry = list.Add();
+        entry->Keywords = u8s(keywords);
+        entry->Bookmark = QLatin1String(bookmark);
+    };
+    add("setup\r\nInstall/Windows", "Bookmark0");
+    add("Templates`\\Templates/Buttons#buttons`\\install/linux", "Bookmark1");
+    add("Setup\r\n\r\nTemplates", "Bookmark2");
+    add("Orphan", ""); // no bookmark: nothing to lead to
+    const std::vector<IndexTerm> index = CollectKeywordIndex(list);
+    QStringList lines;
+    for (const IndexTerm &term : index)
+        lines += (term.sub.isEmpty() ? term.main : u8s("  ") + term.sub) + u8s(": ") + term.bookmarks.join(u',');
+    EXPECT_EQ(lines, QStringList({u8s("Install: "), u8s("  linux: Bookmark1"), u8s("  Windows: Bookmark0"),
+                                  u8s("setup: Bookmark0,Bookmark2"), u8s("Templates: Bookmark1,Bookmark2"),
+                                  u8s("  Buttons: Bookmark1")}));
 }

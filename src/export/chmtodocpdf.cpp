@@ -101,6 +101,10 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
     DocxDocument doc(Settings, Title);
     if (!Language.isEmpty())
         doc.SetLanguage(Language);
+    // Notes, tips, warnings and code blocks look as the project's style sheets draw them.
+    CSSFiles.ForEach([&](const DistillFileList::Item &item) {
+        doc.Resources().Classes().AddStyleSheet(ReadFile(item.Path, false).text);
+    });
     max = List.Count();
     const double step = 60.0 / max;
     if (Settings.Cover) {

@@ -384,6 +384,7 @@ QString DocxDocument::stylesXml() const
         "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"240\" w:hanging=\"240\"/></w:pPr></w:style>"
         "<w:style w:type=\"paragraph\" w:styleId=\"Index2\"><w:name w:val=\"index 2\"/><w:basedOn w:val=\"Normal\"/>"
         "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"480\" w:hanging=\"240\"/></w:pPr></w:style>");
+    xml += m_resources.Classes().StylesXml();
     return xml + QLatin1String("</w:styles>");
 }
 

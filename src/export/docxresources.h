@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/classstyles.h"
 #include "export/zippackage.h"
 
 #include <QHash>
@@ -40,6 +41,10 @@ public:
     // A new list numbering; ordered lists count from 1 again in each list.
     int NewList(bool ordered);
 
+    // Paragraph styles from the project's style sheets.
+    ClassStyles &Classes() { return m_classes; }
+    const ClassStyles &Classes() const { return m_classes; }
+
     int NextBookmarkId() { return m_bookmarkId++; }
     int NextDrawingId() { return ++m_drawingId; }
 
@@ -59,6 +64,7 @@ private:
     QHash<QString, QString> m_pictures;
     ZipParts m_media;
     std::vector<bool> m_lists; // ordered, by numbering id - 1
+    ClassStyles m_classes;
     int m_bookmarkId = 0;
     int m_drawingId = 0;
 };

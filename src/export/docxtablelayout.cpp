@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orivel {
@@ -106,6 +107,38 @@ int ContentTextLength(const QString &xml)
     for (auto it = text.globalMatch(xml); it.hasNext();)
         length += int(it.next().capturedLength(1));
     return length;
+}
+
+int ContentMinimumWidth(const QString &xml)
+{
+    // About the width of an average character of body text.
+    constexpr int TwipsPerCharacter = 120;
+    static const QRegularExpression text(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
+    static const QRegularExpression extent(QStringLiteral("<wp:extent cx=\"(\\d+)\""));
+    int widest = 0;
+    // Runs of one word may be split across elements; the text is joined
+    // per paragraph.
+    for (const QString &paragraph : xml.split(QLatin1String("</w:p>"))) {
+        QString joined;
+        for (auto it = text.globalMatch(paragraph); it.hasNext();)
+            joined += it.next().captured(1);
+        for (const QString &word : joined.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, int(std::min<qsizetype>(word.size(), 40)) * TwipsPerCharacter);
+    }
+    // A picture is scaled into its cell, but not below an inch; a nested
+    // table keeps a little room for each of its columns.
+    constexpr int SmallestPicture = 1440;
+    constexpr int SmallestNestedColumn = 720;
+    if (!xml.contains(QLatin1String("<w:tbl>"))) {
+        for (auto it = extent.globalMatch(xml); it.hasNext();)
+            widest = std::max(widest, int(std::min<qint64>(it.next().captured(1).toLongLong() / EmuPerTwip, SmallestPicture)));
+    } else {
+        const qsizetype grid = xml.indexOf(QLatin1String("<w:tblGrid>"));
+        const qsizetype gridEnd = xml.indexOf(QLatin1String("</w:tblGrid>"), grid);
+        if (grid >= 0 && gridEnd > grid)
+            widest = std::max(widest, int(xml.mid(grid, gridEnd - grid).count(QLatin1String("<w:gridCol "))) * SmallestNestedColumn);
+    }
+    return widest;
 }
 
 bool IsAllBold(const QString &xml)

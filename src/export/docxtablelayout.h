@@ -16,6 +16,11 @@ QString FitContentToWidth(const QString &xml, int widthTwips);
 // The number of characters of text the content shows.
 int ContentTextLength(const QString &xml);
 
+// The width in twips below which the content cannot be laid out well: its
+// longest word, a picture (which is scaled down, to an inch at the least),
+// or a few characters for each column of a nested table.
+int ContentMinimumWidth(const QString &xml);
+
 // Whether the content shows text and all of it is bold.
 bool IsAllBold(const QString &xml);
 

@@ -1,6 +1,7 @@
 #include "export/htmltodocx.h"
 
 #include "export/docxresources.h"
+#include "export/cssvalues.h"
 #include "export/docxtablelayout.h"
 #include "export/picturesize.h"
 #include "text/htmlentities.h"
@@ -207,90 +208,16 @@ struct RunStyle
     }
 };
 
-QString hexColor(int r, int g, int b)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(std::clamp(r, 0, 255), 2, 16, QLatin1Char('0'))
-        .arg(std::clamp(g, 0, 255), 2, 16, QLatin1Char('0'))
-        .arg(std::clamp(b, 0, 255), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-// "#rgb", "#rrggbb", "rgb(r, g, b)" or a common colour name; empty otherwise.
-QString parseColor(QString value)
-{
-    value = value.trimmed().toLower();
-    static const QHash<QString, QString> named = {
-        {QStringLiteral("black"), QStringLiteral("000000")},  {QStringLiteral("white"), QStringLiteral("FFFFFF")},
-        {QStringLiteral("red"), QStringLiteral("FF0000")},    {QStringLiteral("green"), QStringLiteral("008000")},
-        {QStringLiteral("blue"), QStringLiteral("0000FF")},   {QStringLiteral("yellow"), QStringLiteral("FFFF00")},
-        {QStringLiteral("gray"), QStringLiteral("808080")},   {QStringLiteral("grey"), QStringLiteral("808080")},
-        {QStringLiteral("silver"), QStringLiteral("C0C0C0")}, {QStringLiteral("navy"), QStringLiteral("000080")},
-        {QStringLiteral("maroon"), QStringLiteral("800000")}, {QStringLiteral("purple"), QStringLiteral("800080")},
-        {QStringLiteral("teal"), QStringLiteral("008080")},   {QStringLiteral("olive"), QStringLiteral("808000")},
-        {QStringLiteral("orange"), QStringLiteral("FFA500")}, {QStringLiteral("lime"), QStringLiteral("00FF00")},
-        {QStringLiteral("aqua"), QStringLiteral("00FFFF")},   {QStringLiteral("fuchsia"), QStringLiteral("FF00FF")},
-    };
-    if (named.contains(value))
-        return named.value(value);
-    if (value.startsWith(u'#'))
-        value.remove(0, 1);
-    bool ok = false;
-    if (value.size() == 6) {
-        value.toUInt(&ok, 16);
-        return ok ? value.toUpper() : QString();
-    }
-    if (value.size() == 3) {
-        value.toUInt(&ok, 16);
-        if (!ok)
-            return QString();
-        return QString(value.at(0)) + value.at(0) + value.at(1) + value.at(1) + value.at(2) + value.at(2);
-    }
-    if (value.startsWith(QLatin1String("rgb(")) && value.endsWith(u')')) {
-        const QStringList parts = value.mid(4, value.size() - 5).split(u',');
-        if (parts.size() >= 3)
-            return hexColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
-    }
-    return QString();
-}
-
-// A CSS length in points; nullopt for relative units.
-std::optional<double> parsePoints(QString value)
-{
-    value = value.trimmed().toLower();
-    bool ok = false;
-    if (value.endsWith(QLatin1String("pt"))) {
-        const double points = value.chopped(2).toDouble(&ok);
-        return ok ? std::optional(points) : std::nullopt;
-    }
-    if (value.endsWith(QLatin1String("px"))) {
-        const double pixels = value.chopped(2).toDouble(&ok);
-        return ok ? std::optional(pixels * 0.75) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-QHash<QString, QString> parseStyle(const QString &style)
-{
-    QHash<QString, QString> properties;
-    for (const QString &declaration : style.split(u';')) {
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon > 0)
-            properties.insert(declaration.left(colon).trimmed().toLower(), declaration.mid(colon + 1).trimmed());
-    }
-    return properties;
-}
-
 void applyCss(const QHash<QString, QString> &css, RunStyle &style)
 {
     if (css.contains(QStringLiteral("color"))) {
-        const QString color = parseColor(css.value(QStringLiteral("color")));
+        const QString color = ParseCssColor(css.value(QStringLiteral("color")));
         if (!color.isEmpty())
             style.color = color;
     }
     const QString background = css.value(QStringLiteral("background-color"), css.value(QStringLiteral("background")));
     if (!background.isEmpty()) {
-        const QString color = parseColor(background);
+        const QString color = CssBackgroundColor(background);
         if (!color.isEmpty())
             style.shade = color;
     }
@@ -319,7 +246,7 @@ void applyCss(const QHash<QString, QString> &css, RunStyle &style)
         if (!first.isEmpty())
             style.font = first;
     }
-    if (const auto points = parsePoints(css.value(QStringLiteral("font-size"))))
+    if (const auto points = ParseCssPoints(css.value(QStringLiteral("font-size"))))
         style.halfPoints = std::clamp(int(std::lround(*points * 2)), 2, 3276);
 }
 
@@ -377,7 +304,7 @@ int headingHalfPoints(const QString &name)
 QString alignmentOf(const Token &token)
 {
     QString align = token.attributes.value(QStringLiteral("align")).toLower();
-    const QString css = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("text-align")).toLower();
+    const QString css = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("text-align")).toLower();
     if (!css.isEmpty())
         align = css;
     if (token.name == QLatin1String("center"))
@@ -392,7 +319,7 @@ QString alignmentOf(const Token &token)
 // A width attribute or CSS width: twips of the given whole, or nullopt.
 std::optional<int> widthTwips(const Token &token, int whole)
 {
-    QString width = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("width"));
+    QString width = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("width"));
     if (width.isEmpty())
         width = token.attributes.value(QStringLiteral("width"));
     width = width.trimmed().toLower();
@@ -410,7 +337,7 @@ std::optional<int> widthTwips(const Token &token, int whole)
     const double pixels = width.toDouble(&ok);
     if (ok && pixels > 0)
         return int(std::lround(pixels * TwipsPerPixel));
-    if (const auto points = parsePoints(width))
+    if (const auto points = ParseCssPoints(width))
         return int(std::lround(*points * 20));
     return std::nullopt;
 }
@@ -512,23 +439,35 @@ QString renderTable(const Table &table)
         // Columns without a width share the rest by the length of their
         // longest text, within bounds, so a column of short words stays
         // narrow beside one of sentences.
+        // Each first gets room for its longest word or widest picture.
         std::vector<int> weights(std::size_t(columns), 0);
+        std::vector<int> least(std::size_t(columns), minimum);
         for (const auto &placedRow : grid) {
             for (const Placed &p : placedRow) {
-                if (p.cell && p.colspan == 1)
-                    weights[std::size_t(p.column)] = std::max(weights[std::size_t(p.column)], ContentTextLength(p.cell->content));
+                if (!p.cell || p.colspan != 1)
+                    continue;
+                const std::size_t c = std::size_t(p.column);
+                weights[c] = std::max(weights[c], ContentTextLength(p.cell->content));
+                least[c] = std::max(least[c], ContentMinimumWidth(p.cell->content) + 2 * CellMargin);
             }
         }
         qint64 weightSum = 0;
-        for (int c = 0; c < columns; ++c) {
-            weights[std::size_t(c)] = std::clamp(weights[std::size_t(c)], 8, 60);
-            if (widths[std::size_t(c)] == 0)
-                weightSum += weights[std::size_t(c)];
+        qint64 leastSum = 0;
+        for (std::size_t c = 0; c < std::size_t(columns); ++c) {
+            weights[c] = std::clamp(weights[c], 8, 60);
+            if (widths[c] == 0) {
+                weightSum += weights[c];
+                leastSum += least[c];
+            }
         }
         const int rest = std::max(table.width - given, minimum * open);
-        for (int c = 0; c < columns; ++c) {
-            if (widths[std::size_t(c)] == 0)
-                widths[std::size_t(c)] = std::max(minimum, int(qint64(rest) * weights[std::size_t(c)] / weightSum));
+        for (std::size_t c = 0; c < std::size_t(columns); ++c) {
+            if (widths[c] != 0)
+                continue;
+            if (leastSum >= rest)
+                widths[c] = std::max(minimum, int(qint64(rest) * least[c] / leastSum));
+            else
+                widths[c] = least[c] + int((rest - leastSum) * weights[c] / weightSum);
         }
     }
     int total = 0;
@@ -624,6 +563,7 @@ struct Frame
     bool listItemNumbered = false; // li: its first paragraph got the number
     bool preformatted = false;
     int indent = 0;          // twips, blockquote and dd
+    QString paragraphStyle;  // a style from the style sheets' rules for the element's class
 };
 
 class Converter
@@ -684,7 +624,10 @@ private:
         Frame *item = nullptr;
         int listLevel = -1;
         int listId = 0;
+        QString paragraphStyle;
         for (Frame &frame : m_frames) {
+            if (!frame.paragraphStyle.isEmpty())
+                paragraphStyle = frame.paragraphStyle;
             if (isHeadingTag(frame.name))
                 headingHalf = 1;
             if (!frame.align.isEmpty())
@@ -697,6 +640,8 @@ private:
             if (frame.name == QLatin1String("li"))
                 item = &frame;
         }
+        if (!paragraphStyle.isEmpty())
+            pPr += QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(paragraphStyle);
         if (headingHalf)
             pPr += QLatin1String("<w:keepNext/>");
         if (item && listId != 0) {
@@ -966,7 +911,7 @@ private:
                    || name == QLatin1String("dir")) {
             frame.listId = m_resources.NewList(name == QLatin1String("ol"));
         } else if (name == QLatin1String("font")) {
-            const QString color = parseColor(token.attributes.value(QStringLiteral("color")));
+            const QString color = ParseCssColor(token.attributes.value(QStringLiteral("color")));
             if (!color.isEmpty())
                 style.color = color;
             const QString face = token.attributes.value(QStringLiteral("face")).split(u',').first().trimmed();
@@ -989,9 +934,15 @@ private:
             }
             bookmark(token.attributes.value(QStringLiteral("name")).trimmed());
         }
-        if (block)
+        if (block) {
             frame.align = alignmentOf(token);
-        applyCss(parseStyle(token.attributes.value(QStringLiteral("style"))), style);
+            static const QSet<QString> styled = {QStringLiteral("p"),  QStringLiteral("div"), QStringLiteral("pre"),
+                                                 QStringLiteral("blockquote"), QStringLiteral("li"), QStringLiteral("dt"),
+                                                 QStringLiteral("dd")};
+            if (styled.contains(name))
+                frame.paragraphStyle = m_resources.Classes().StyleFor(name, token.attributes.value(QStringLiteral("class")));
+        }
+        applyCss(ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))), style);
         // An element's id is a link target; it stands in the element's own paragraph.
         const QString id = name == QLatin1String("a") ? QString() : token.attributes.value(QStringLiteral("id")).trimmed();
 
@@ -1071,7 +1022,7 @@ private:
         table.width = std::min(outer, widthTwips(token, outer).value_or(outer));
         const QString border = token.attributes.value(QStringLiteral("border"), QStringLiteral("1")).trimmed();
         table.borders = border != QLatin1String("0");
-        table.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        table.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
         table.frameDepth = m_frames.size();
         m_tables.push_back(std::move(table));
     }
@@ -1081,7 +1032,7 @@ private:
         if (m_tables.empty())
             return;
         Row row;
-        row.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        row.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
         m_tables.back().rows.push_back(std::move(row));
     }
 
@@ -1100,10 +1051,10 @@ private:
         const int rowspan = token.attributes.value(QStringLiteral("rowspan")).toInt(&ok);
         cell.rowspan = ok && rowspan > 0 ? rowspan : 1;
         cell.width = widthTwips(token, table.width);
-        cell.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
-        const QString background = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("background-color"));
-        if (!background.isEmpty() && !parseColor(background).isEmpty())
-            cell.fill = parseColor(background);
+        cell.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
+        const QString background = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("background-color"));
+        if (!background.isEmpty() && !ParseCssColor(background).isEmpty())
+            cell.fill = ParseCssColor(background);
         const QString valign = token.attributes.value(QStringLiteral("valign")).toLower();
         if (valign == QLatin1String("middle") || valign == QLatin1String("center"))
             cell.verticalAlign = QStringLiteral("center");

@@ -69,7 +69,7 @@ TEST(HtmlToDocx, ConvertsFormattingLinksListsAndTables)
         {"<table><tr><th>h1</th><th>h2</th></tr><tr><td colspan=2>wide</td></tr>"
          "<tr><td rowspan=2>tall</td><td>c</td></tr><tr><td>d</td></tr></table>",
          {"<w:gridSpan w:val=\"2\"/>", "<w:vMerge w:val=\"restart\"/>", "<w:vMerge/>", "<w:tblHeader/>",
-          "<w:gridCol w:w=\"4500\"/><w:gridCol w:w=\"4500\"/></w:tblGrid>"},
+          "<w:gridCol w:w=\"4620\"/><w:gridCol w:w=\"4380\"/></w:tblGrid>"},
          {}},
         {"<table width=\"50%\" border=0><tr><td width=\"100\">a</td><td>b</td></tr></table>",
          {"<w:tblW w:w=\"4500\"", "<w:gridCol w:w=\"1500\"/><w:gridCol w:w=\"3000\"/>"},
@@ -81,7 +81,7 @@ TEST(HtmlToDocx, ConvertsFormattingLinksListsAndTables)
         {"<table><tr><td><b>Name</b> of it</td><td>Use</td></tr><tr><td>a</td><td>b</td></tr></table>", {}, {"tblHeader"}},
         // Columns without widths share by their text: short words stay narrow.
         {"<table><tr><td>id</td><td>A sentence that needs far more room than the first column does.</td></tr></table>",
-         {"<w:gridCol w:w=\"1058\"/><w:gridCol w:w=\"7941\"/>"},
+         {"<w:gridCol w:w=\"1280\"/><w:gridCol w:w=\"7720\"/>"},
          {}},
         // A nested table wider than its cell is scaled into it (4500 less the cell margins).
         {"<table><tr><td width=\"50%\">a</td><td width=\"50%\"><table width=\"600\"><tr><td>in</td></tr></table></td></tr></table>",

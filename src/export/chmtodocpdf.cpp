@@ -1,6 +1,7 @@
 #include "export/chmtodocpdf.h"
 
 #include "export/blocktext.h"
+#include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
 #include "export/keywordindex.h"
@@ -149,6 +150,7 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
         doc.AddKeywordIndex(CollectKeywordIndex(List), QStringLiteral("Index"));
     }
     progress(Texts::tr("Header and footer..."), 90);
+    m_fontsUsed = doc.FontsUsed();
     progress(Texts::tr("Saving document..."), 98);
     const FileResult saved = doc.Save(docxFile);
     if (!saved)
@@ -179,6 +181,8 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
     const FileResult result = ConvertWithLibreOffice(docxFile, format, folder, limit, &converted);
     if (!result)
         throw ExportError{result.error()};
+    if (suffix == QLatin1String("pdf"))
+        reportMissingFonts();
     if (suffix == QLatin1String("pdf") && (Settings.Panes || Settings.PageLayout || Settings.Magnification)) {
         const FileResult finished = FinishPdf(converted, output, Settings.Panes, Settings.PageLayout, Settings.Magnification);
         if (!finished)
@@ -189,6 +193,14 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
             throw ExportError{replaced.error()};
     }
     return output;
+}
+
+void TChmToDocPDF::reportMissingFonts()
+{
+    for (const FontStandIn &font : MissingFonts(m_fontsUsed)) {
+        if (OnMsg)
+            OnMsg(Texts::tr("Font %1 is not installed; the PDF shows %2 in its place.").arg(font.family, font.standIn));
+    }
 }
 
 void TChmToDocPDF::OutputWord()

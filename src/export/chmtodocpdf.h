@@ -56,6 +56,9 @@ private:
     bool mayReplace(const QString &output);
     QString convert(const QString &docxFile, const QString &output);
     QString pageBody(const TTitleList &entry, QString *reason);
+    void reportMissingFonts();
+
+    QStringList m_fontsUsed; // by the document last built
 };
 
 // The file name a Word or PDF export writes for the requested path.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -233,6 +234,12 @@ void DocxDocument::AddContent(const QString &bodyXml)
         m_body += QLatin1String("<w:p>") + paragraphProperties(QString()) + QLatin1String("</w:p>");
     }
     m_body += bodyXml;
+    static const QRegularExpression font(QStringLiteral("<w:rFonts w:ascii=\"([^\"]+)\""));
+    for (auto it = font.globalMatch(bodyXml); it.hasNext();) {
+        const QString family = it.next().captured(1);
+        if (!m_contentFonts.contains(family))
+            m_contentFonts += family;
+    }
     spoolIfLarge();
 }
 
@@ -494,6 +501,22 @@ ZipParts DocxDocument::Parts()
     for (const auto &media : m_resources.Media())
         parts.push_back(media);
     return parts;
+}
+
+QStringList DocxDocument::FontsUsed() const
+{
+    QStringList fonts = {QStringLiteral("Calibri")};
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
+        if (!m_settings.HeadingFont(level).Name.isEmpty() && !fonts.contains(m_settings.HeadingFont(level).Name))
+            fonts += m_settings.HeadingFont(level).Name;
+    }
+    for (const QString &family : m_contentFonts) {
+        // The page's text escaped it for XML.
+        const QString name = QString(family).replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        if (!fonts.contains(name))
+            fonts += name;
+    }
+    return fonts;
 }
 
 FileResult DocxDocument::Save(const QString &fileName)

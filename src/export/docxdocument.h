@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <memory>
@@ -62,6 +63,9 @@ public:
     // under a heading; its page numbers are fields a word processor computes.
     void AddKeywordIndex(const std::vector<IndexTerm> &terms, const QString &caption);
 
+    // The font families the document asks for, each once.
+    QStringList FontsUsed() const;
+
     // The package's parts; the document part is complete after this call.
     ZipParts Parts();
     // Written through a temporary file; an existing file is replaced only
@@ -91,6 +95,7 @@ private:
     bool m_breakBefore = false;
     bool m_hasCover = false;
     bool m_hasIndex = false; // the last section is the index's two columns
+    QStringList m_contentFonts; // families the pages' content asks for
 };
 
 } // namespace Orivel

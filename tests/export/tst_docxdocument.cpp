@@ -1,4 +1,5 @@
 #include "export/docpdfsettings.h"
+#include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
 #include "export/keywordindex.h"
@@ -358,4 +359,19 @@ TEST(KeywordIndex, SortedMergedAndTwoLevelled)
     EXPECT_EQ(lines, QStringList({u8s("Install: "), u8s("  linux: Bookmark1"), u8s("  Windows: Bookmark0"),
                                   u8s("setup: Bookmark0,Bookmark2"), u8s("Templates: Bookmark1,Bookmark2"),
                                   u8s("  Buttons: Bookmark1")}));
+}
+
+// A font is missing when what stands in for it has other metrics; each is named once.
+TEST(DocumentFonts, MissingFontsAreNamedOnceWithTheirStandIn)
+{
+    const QHash<QString, QString> installed = {
+        {u8s("Calibri"), u8s("Carlito")},         {u8s("Courier New"), u8s("Nimbus Mono PS")},
+        {u8s("Segoe UI"), u8s("DejaVu Sans")},    {u8s("DejaVu Sans"), u8s("DejaVu Sans")},
+        {u8s("Consolas"), u8s("Noto Sans Mono")}, {u8s("Unknown"), QString()},
+    };
+    const auto match = [&](const QString &family) { return installed.value(family); };
+    EXPECT_EQ(MissingFonts({u8s("Calibri"), u8s("Segoe UI"), u8s("Courier New"), u8s("segoe ui"), u8s("DejaVu Sans"),
+                            u8s("Consolas"), u8s("Unknown")},
+                           match),
+              QList<FontStandIn>({{u8s("Segoe UI"), u8s("DejaVu Sans")}, {u8s("Consolas"), u8s("Noto Sans Mono")}}));
 }

@@ -319,6 +319,18 @@
         <source>OK!</source>
         <translation>OK!</translation>
     </message>
+    <message>
+        <source>Picture left out of %1: %2</source>
+        <translation>Picture left out of %1: %2</translation>
+    </message>
+    <message>
+        <source>Creating index...</source>
+        <translation>Creating index...</translation>
+    </message>
+    <message>
+        <source>Font %1 is not installed; the PDF shows %2 in its place.</source>
+        <translation>Font %1 is not installed; the PDF shows %2 in its place.</translation>
+    </message>
 </context>
 <context>
     <name>Orivel::CustomDictionary</name>
@@ -456,6 +468,25 @@
     <message>
         <source>Not a context number: %1</source>
         <translation>Not a context number: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::HtmlToDocx</name>
+    <message>
+        <source>a picture on the web is not embedded</source>
+        <translation>a picture on the web is not embedded</translation>
+    </message>
+    <message>
+        <source>a picture written into the page is not embedded</source>
+        <translation>a picture written into the page is not embedded</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>not a PNG, JPEG, GIF, BMP or SVG picture</source>
+        <translation>not a PNG, JPEG, GIF, BMP or SVG picture</translation>
     </message>
 </context>
 <context>
@@ -4233,6 +4264,14 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     <message>
         <source>用框架集代替适应各种屏幕的页面</source>
         <translation>Build the frame set instead of the page that fits every screen</translation>
+    </message>
+    <message>
+        <source>关键字索引(文档末尾)</source>
+        <translation>Keyword index (at the end of the document)</translation>
+    </message>
+    <message>
+        <source>PDF/A-2b 归档格式</source>
+        <translation>PDF/A-2b (archival format)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -175,6 +176,13 @@ void DocxDocument::AddCover()
         m_body += QLatin1String("<w:p/>");
     m_body += QLatin1String("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>")
               + textRun(m_title, QStringLiteral("<w:sz w:val=\"72\"/><w:szCs w:val=\"72\"/>")) + QLatin1String("</w:p>");
+    // The date of the build below the title, as the document's language writes it.
+    const QLocale locale(QString(m_language).replace(u'-', u'_'));
+    m_body += QLatin1String("<w:p><w:pPr><w:pBdr><w:top w:val=\"single\" w:sz=\"8\" w:space=\"12\" w:color=\"808080\"/>"
+                            "</w:pBdr><w:spacing w:before=\"480\"/><w:jc w:val=\"center\"/></w:pPr>")
+              + textRun(locale.toString(QDate::currentDate(), QLocale::LongFormat),
+                        QStringLiteral("<w:color w:val=\"595959\"/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>"))
+              + QLatin1String("</w:p>");
     m_body += QLatin1String("<w:p/><w:p/>");
     // The cover is a section of its own: no header, no page number.
     m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(false, false) + QLatin1String("</w:pPr></w:p>");

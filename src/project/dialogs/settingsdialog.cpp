@@ -107,6 +107,8 @@ struct SettingsBindings
                  {ui.cbToc, doc(&D::Toc)},
                  {ui.cbTitleNumber, doc(&D::TitleNumber)},
                  {ui.cbAddHint, doc(&D::AddHint)},
+                 {ui.cbKeywordIndex, doc(&D::KeywordIndex)},
+                 {ui.cbPdfA, doc(&D::PdfA)},
                  {ui.cbSingleHtmlSame, at(&F::SingleHtmlSame)},
                  {ui.cbSingleHtmlHasToc, at(&F::SingleHtmlHasToc)}};
         radios = {{ui.rbDefaultTemplate, ui.rbCustomTemplate, at(&F::DefaultTemplate)},

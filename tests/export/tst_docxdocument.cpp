@@ -269,7 +269,7 @@ TEST(DocxDocument, WritesCoverContentsHeadingsHeaderAndFooter)
 
     const QString styles = QString::fromUtf8(ReadZipPart(file, QStringLiteral("word/styles.xml")));
     EXPECT_TRUE(styles.contains(u8s("<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
-                                    "w:cs=\"Arial\"/><w:b/><w:bCs/><w:color w:val=\"FF0000\"/><w:sz w:val=\"54\"/>")))
+                                    "w:cs=\"Arial\"/><w:b/><w:bCs/><w:color w:val=\"FF0000\"/><w:sz w:val=\"40\"/>")))
         << styles.toStdString();
     EXPECT_TRUE(styles.contains(u8s("w:styleId=\"Heading9\"")));
     EXPECT_TRUE(QString::fromUtf8(ReadZipPart(file, QStringLiteral("word/header1.xml"))).contains(u8s(">Guide &amp; Co<")));

@@ -1,3 +1,4 @@
+#include "export/classstyles.h"
 #include "export/docpdfsettings.h"
 #include "export/documentfonts.h"
 #include "export/docxdocument.h"
@@ -374,4 +375,48 @@ TEST(DocumentFonts, MissingFontsAreNamedOnceWithTheirStandIn)
                             u8s("Consolas"), u8s("Unknown")},
                            match),
               QList<FontStandIn>({{u8s("Segoe UI"), u8s("DejaVu Sans")}, {u8s("Consolas"), u8s("Noto Sans Mono")}}));
+}
+
+// The style sheets' rules for a class on a block element become a paragraph
+// style: colours, borders and background, the more specific and later rule
+// winning; rules without such a look, or for descendants, make none.
+TEST(ClassStyles, NotesTipsAndCodeTakeTheirLookFromTheStyleSheet)
+{
+    ClassStyles styles;
+    styles.AddStyleSheet(u8s("/* notes */ p.note, p.tip { border: 1px solid #cfe0f1; border-left: 4px solid #2a7fd4;"
+                             " background: #f0f6fc url(images/note.png) no-repeat 13px 11px; margin: 4px }\n"
+                             "p.tip { border-left-color: #2e9a67; background-color: #f0f9f4 }\n"
+                             ".lead { color: #3a4a5c; font-size: 15px }\n"
+                             "pre { background: #f6f8fa; padding: 10px }\n"
+                             "p.figure { margin: 10px 0 }\n"
+                             "dl.glossary dt { font-weight: bold }"));
+    const QString note = styles.StyleFor(u8s("p"), u8s("note"));
+    const QString tip = styles.StyleFor(u8s("p"), u8s("extra tip"));
+    const QString lead = styles.StyleFor(u8s("div"), u8s("lead"));
+    const QString code = styles.StyleFor(u8s("pre"), QString());
+    EXPECT_FALSE(note.isEmpty());
+    EXPECT_NE(note, tip);
+    EXPECT_EQ(styles.StyleFor(u8s("p"), u8s("note")), note) << "one style a class";
+    EXPECT_TRUE(styles.StyleFor(u8s("p"), u8s("figure")).isEmpty()) << "margins alone make no style";
+    EXPECT_TRUE(styles.StyleFor(u8s("dt"), u8s("glossary")).isEmpty()) << "descendant rules are not taken";
+    EXPECT_TRUE(styles.StyleFor(u8s("div"), u8s("note")).isEmpty()) << "p.note is no rule for a div";
+    const QString xml = styles.StylesXml();
+    const auto styleOf = [&](const QString &id) {
+        const qsizetype at = xml.indexOf(u8s("w:styleId=\"") + id + u'"');
+        return at < 0 ? QString() : xml.mid(at, xml.indexOf(u8s("</w:style>"), at) - at);
+    };
+    EXPECT_TRUE(styleOf(note).contains(u8s("<w:left w:val=\"single\" w:sz=\"24\" w:space=\"4\" w:color=\"2A7FD4\"/>"))) << xml.toStdString();
+    EXPECT_TRUE(styleOf(note).contains(u8s("<w:top w:val=\"single\" w:sz=\"6\" w:space=\"4\" w:color=\"CFE0F1\"/>")));
+    EXPECT_TRUE(styleOf(note).contains(u8s("w:fill=\"F0F6FC\"")));
+    EXPECT_TRUE(styleOf(tip).contains(u8s("w:color=\"2E9A67\"")));
+    EXPECT_TRUE(styleOf(tip).contains(u8s("w:fill=\"F0F9F4\"")));
+    EXPECT_TRUE(styleOf(lead).contains(u8s("<w:color w:val=\"3A4A5C\"/>")));
+    EXPECT_TRUE(styleOf(lead).contains(u8s("<w:sz w:val=\"23\"/>")));
+    EXPECT_TRUE(styleOf(code).contains(u8s("w:fill=\"F6F8FA\"")));
+
+    // The converter gives the paragraphs of a styled block that style.
+    DocxResources resources;
+    resources.Classes().AddStyleSheet(u8s("p.warning { background-color: #fdf5ec }"));
+    const QString body = convert(u8s("<p class=\"warning\">Careful</p><p>Plain</p>"), resources);
+    EXPECT_TRUE(body.contains(u8s("<w:pPr><w:pStyle w:val=\"")) && body.count(u8s("pStyle")) == 1) << body.toStdString();
 }

@@ -331,6 +331,10 @@
         <source>Font %1 is not installed; the PDF shows %2 in its place.</source>
         <translation>Font %1 is not installed; the PDF shows %2 in its place.</translation>
     </message>
+    <message>
+        <source>the cover</source>
+        <translation>the cover</translation>
+    </message>
 </context>
 <context>
     <name>Orivel::CustomDictionary</name>
@@ -4272,6 +4276,18 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     <message>
         <source>PDF/A-2b 归档格式</source>
         <translation>PDF/A-2b (archival format)</translation>
+    </message>
+    <message>
+        <source>封面副标题:</source>
+        <translation>Cover subtitle:</translation>
+    </message>
+    <message>
+        <source>封面图片:</source>
+        <translation>Cover picture:</translation>
+    </message>
+    <message>
+        <source>images\cover.png</source>
+        <translation>images\cover.png</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,15 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
     const double step = 60.0 / max;
     if (Settings.Cover) {
         progress(Texts::tr("Creating cover..."), 0);
-        doc.AddCover();
+        QString picture;
+        if (!Settings.CoverPicture.trimmed().isEmpty()) {
+            // The project's relative path, in the page form the converter reads.
+            const QString source = QString(Settings.CoverPicture.trimmed()).replace(u'\\', u'/');
+            HtmlToDocx converter(doc.Resources(), rootFolder, doc.TextWidth());
+            picture = converter.Convert(QStringLiteral("<p align=\"center\"><img src=\"%1\"></p>").arg(source.toHtmlEscaped()));
+            reportLeftOut(Texts::tr("the cover"), converter.LeftOut());
+        }
+        doc.AddCover(Settings.CoverSubtitle, picture);
     }
     if (Settings.Toc) {
         progress(Texts::tr("Creating TOC..."), 0);
@@ -136,11 +144,7 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
             const QString folder = QFileInfo(ContentsPagePath(entry.Url)).absolutePath();
             HtmlToDocx converter(doc.Resources(), folder, doc.TextWidth());
             doc.AddContent(converter.Convert(body));
-            for (const QString &picture : converter.LeftOut()) {
-                LeftOutPictures += QStringLiteral("%1: %2").arg(entry.Url, picture);
-                if (OnMsg)
-                    OnMsg(Texts::tr("Picture left out of %1: %2").arg(entry.Url, picture));
-            }
+            reportLeftOut(entry.Url, converter.LeftOut());
         } else if (entry.Status == 3) {
             doc.AddWebAddress(entry.Url);
         }
@@ -193,6 +197,15 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
             throw ExportError{replaced.error()};
     }
     return output;
+}
+
+void TChmToDocPDF::reportLeftOut(const QString &place, const QStringList &pictures)
+{
+    for (const QString &picture : pictures) {
+        LeftOutPictures += QStringLiteral("%1: %2").arg(place, picture);
+        if (OnMsg)
+            OnMsg(Texts::tr("Picture left out of %1: %2").arg(place, picture));
+    }
 }
 
 void TChmToDocPDF::reportMissingFonts()

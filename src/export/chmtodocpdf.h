@@ -57,6 +57,7 @@ private:
     QString convert(const QString &docxFile, const QString &output);
     QString pageBody(const TTitleList &entry, QString *reason);
     void reportMissingFonts();
+    void reportLeftOut(const QString &place, const QStringList &pictures);
 
     QStringList m_fontsUsed; // by the document last built
 };

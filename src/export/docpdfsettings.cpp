@@ -101,6 +101,8 @@ void TDocPDFSettings::Assign(const TDocPDFSettings &source)
     StartNewPage = source.StartNewPage;
     Discard = source.Discard;
     Addenda = source.Addenda;
+    CoverSubtitle = source.CoverSubtitle;
+    CoverPicture = source.CoverPicture;
     PdfA = source.PdfA;
     KeywordIndex = source.KeywordIndex;
     m_headingFonts = source.m_headingFonts;

@@ -169,13 +169,19 @@ QString DocxDocument::paragraphProperties(const QString &inner)
     return pr.isEmpty() ? QString() : QLatin1String("<w:pPr>") + pr + QLatin1String("</w:pPr>");
 }
 
-void DocxDocument::AddCover()
+void DocxDocument::AddCover(const QString &subtitle, const QString &pictureXml)
 {
     m_hasCover = true;
     for (int i = 0; i < 6; ++i)
         m_body += QLatin1String("<w:p/>");
     m_body += QLatin1String("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>")
               + textRun(m_title, QStringLiteral("<w:sz w:val=\"72\"/><w:szCs w:val=\"72\"/>")) + QLatin1String("</w:p>");
+    m_body += pictureXml;
+    if (!subtitle.trimmed().isEmpty()) {
+        m_body += QLatin1String("<w:p><w:pPr><w:spacing w:before=\"240\"/><w:jc w:val=\"center\"/></w:pPr>")
+                  + textRun(subtitle.trimmed(), QStringLiteral("<w:sz w:val=\"36\"/><w:szCs w:val=\"36\"/>"))
+                  + QLatin1String("</w:p>");
+    }
     // The date of the build below the title, as the document's language writes it.
     const QLocale locale(QString(m_language).replace(u'-', u'_'));
     m_body += QLatin1String("<w:p><w:pPr><w:pBdr><w:top w:val=\"single\" w:sz=\"8\" w:space=\"12\" w:color=\"808080\"/>"

@@ -49,7 +49,9 @@ public:
     int TextWidth() const;
     DocxResources &Resources() { return m_resources; }
 
-    void AddCover();
+    // The title, the subtitle and the date; pictureXml (a paragraph) between
+    // the title and the subtitle when not empty.
+    void AddCover(const QString &subtitle = QString(), const QString &pictureXml = QString());
     void AddTableOfContents(const TTitleLists &list);
     // The next paragraph begins a new page.
     void AddPageBreak() { m_breakBefore = true; }

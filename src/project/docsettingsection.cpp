@@ -41,6 +41,8 @@ const SettingKey<TDocPDFSettings> docKeys[] = {
 // Written only when they differ from their defaults, so that the files of
 // projects that never changed them stay as they were.
 const SettingKey<TDocPDFSettings> optionalDocKeys[] = {
+    {"CoverSubtitle", &TDocPDFSettings::CoverSubtitle},
+    {"CoverPicture", &TDocPDFSettings::CoverPicture},
     {"PdfA", &TDocPDFSettings::PdfA},
     {"KeywordIndex", &TDocPDFSettings::KeywordIndex},
 };
@@ -80,6 +82,10 @@ void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
     out.value(paperSizeKey, WordSizeToPaperIndex(settings.PaperSize));
     WriteSettingKeys(out, docKeys, settings);
     const TDocPDFSettings defaults;
+    if (!settings.CoverSubtitle.isEmpty())
+        out.value(QStringLiteral("CoverSubtitle"), settings.CoverSubtitle);
+    if (!settings.CoverPicture.isEmpty())
+        out.value(QStringLiteral("CoverPicture"), settings.CoverPicture);
     if (settings.PdfA != defaults.PdfA)
         out.value(QStringLiteral("PdfA"), settings.PdfA);
     if (settings.KeywordIndex != defaults.KeywordIndex)

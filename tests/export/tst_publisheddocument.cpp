@@ -117,6 +117,8 @@ TEST(PublishedDocument, SampleWithExtrasReadsBackFromWordAndPdf)
 
     TOvp project;
     ASSERT_TRUE(project.ReadFromIni(root + QStringLiteral("sample.ovp")).ok());
+    project.DocSetting.CoverSubtitle = u8s("Version 2.1");
+    project.DocSetting.CoverPicture = u8s("images\\banner.png");
     TLeftTreeData page;
     page.Url = QStringLiteral("extras.htm");
     project.TreeView().appendNode(project.tnTableOfContents, u8s("Layout Checks"), page);
@@ -165,6 +167,7 @@ TEST(PublishedDocument, SampleWithExtrasReadsBackFromWordAndPdf)
 
     const QString text = simplified(run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                                       QStringLiteral("-")}));
+    EXPECT_TRUE(text.startsWith(u8s("Orivel Sample Help Version 2.1"))) << text.left(200).toStdString();
     for (const char *expected : {"Terms used in this help.", "Vector label", "Inner alpha", "Online Reference",
                                  "https://example.org/reference/", "Keep the nested table below inside its cell."}) {
         EXPECT_TRUE(text.contains(u8s(expected))) << expected;

@@ -295,6 +295,9 @@ void DocxDocument::AddKeywordIndex(const std::vector<IndexTerm> &terms, const QS
         m_body += QLatin1String("</w:p>");
         spoolIfLarge();
     }
+    // The columns end with a section of their own, so that they are
+    // balanced on the index's last page.
+    m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(true, false, 2, true) + QLatin1String("</w:pPr></w:p>");
     m_hasIndex = true;
 }
 
@@ -332,7 +335,7 @@ QString DocxDocument::documentStart() const
 
 QString DocxDocument::documentEnd() const
 {
-    const QString last = m_hasIndex ? sectionProperties(true, false, 2, true) : sectionProperties(true, m_hasCover);
+    const QString last = m_hasIndex ? sectionProperties(true, false, 1, true) : sectionProperties(true, m_hasCover);
     return last + QLatin1String("</w:body></w:document>");
 }
 

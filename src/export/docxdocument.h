@@ -96,7 +96,7 @@ private:
     QString m_spoolError;
     bool m_breakBefore = false;
     bool m_hasCover = false;
-    bool m_hasIndex = false; // the last section is the index's two columns
+    bool m_hasIndex = false; // the index's two columns end the document
     QStringList m_contentFonts; // families the pages' content asks for
 };
 

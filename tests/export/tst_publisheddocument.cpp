@@ -119,6 +119,7 @@ TEST(PublishedDocument, SampleWithExtrasReadsBackFromWordAndPdf)
     ASSERT_TRUE(project.ReadFromIni(root + QStringLiteral("sample.ovp")).ok());
     project.DocSetting.CoverSubtitle = u8s("Version 2.1");
     project.DocSetting.CoverPicture = u8s("images\\banner.png");
+    project.DocSetting.PdfA = true;
     TLeftTreeData page;
     page.Url = QStringLiteral("extras.htm");
     project.TreeView().appendNode(project.tnTableOfContents, u8s("Layout Checks"), page);
@@ -153,6 +154,9 @@ TEST(PublishedDocument, SampleWithExtrasReadsBackFromWordAndPdf)
     // The PDF.
     const QString pdf = dir.filePath(QStringLiteral("sample_output/PDF/sample.pdf"));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Tagged:\\s+yes"))));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.readAll().contains("pdfaid:part>2<")) << "PDF/A-2b as the settings ask";
     const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
     EXPECT_FALSE(fonts.isEmpty());
     for (const QString &font : fonts) {

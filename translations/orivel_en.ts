@@ -320,10 +320,6 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Picture left out of %1: %2</source>
-        <translation>Picture left out of %1: %2</translation>
-    </message>
-    <message>
         <source>Creating index...</source>
         <translation>Creating index...</translation>
     </message>
@@ -334,6 +330,10 @@
     <message>
         <source>the cover</source>
         <translation>the cover</translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2</source>
+        <translation>Left out of %1: %2</translation>
     </message>
 </context>
 <context>
@@ -491,6 +491,10 @@
     <message>
         <source>not a PNG, JPEG, GIF, BMP or SVG picture</source>
         <translation>not a PNG, JPEG, GIF, BMP or SVG picture</translation>
+    </message>
+    <message>
+        <source>embedded content and form fields are not carried</source>
+        <translation>embedded content and form fields are not carried</translation>
     </message>
 </context>
 <context>

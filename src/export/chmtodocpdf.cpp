@@ -199,12 +199,12 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
     return output;
 }
 
-void TChmToDocPDF::reportLeftOut(const QString &place, const QStringList &pictures)
+void TChmToDocPDF::reportLeftOut(const QString &place, const QStringList &leftOut)
 {
-    for (const QString &picture : pictures) {
-        LeftOutPictures += QStringLiteral("%1: %2").arg(place, picture);
+    for (const QString &picture : leftOut) {
+        LeftOut += QStringLiteral("%1: %2").arg(place, picture);
         if (OnMsg)
-            OnMsg(Texts::tr("Picture left out of %1: %2").arg(place, picture));
+            OnMsg(Texts::tr("Left out of %1: %2").arg(place, picture));
     }
 }
 

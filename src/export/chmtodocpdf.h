@@ -39,8 +39,8 @@ public:
     bool OK = false;
     // Pages left out, "name: reason".
     QStringList SkippedPages;
-    // Pictures that could not be placed, "page: source (reason)".
-    QStringList LeftOutPictures;
+    // Pictures and embedded content that could not be placed, "page: source (reason)".
+    QStringList LeftOut;
     // The time LibreOffice may take, in milliseconds; 0 scales with the list.
     int ConversionTimeLimit = 0;
     // Where the output went (empty when nothing was written).
@@ -57,7 +57,7 @@ private:
     QString convert(const QString &docxFile, const QString &output);
     QString pageBody(const TTitleList &entry, QString *reason);
     void reportMissingFonts();
-    void reportLeftOut(const QString &place, const QStringList &pictures);
+    void reportLeftOut(const QString &place, const QStringList &leftOut);
 
     QStringList m_fontsUsed; // by the document last built
 };

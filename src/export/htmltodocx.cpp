@@ -375,10 +375,13 @@ public:
                 break;
             case Token::StartTag:
                 if (isSkippedTag(token->name)) {
+                    reportEmbedded(*token);
                     if (!token->selfClosing)
                         tokenizer.skipRawText(token->name);
                     break;
                 }
+                if (token->name == QLatin1String("embed"))
+                    reportEmbedded(*token);
                 start(*token);
                 break;
             case Token::EndTag:
@@ -542,6 +545,20 @@ private:
         m_runs += QStringLiteral("<w:bookmarkStart w:id=\"%1\" w:name=\"%2\"/><w:bookmarkEnd w:id=\"%1\"/>")
                       .arg(id)
                       .arg(XmlEscaped(name));
+    }
+
+    // Content a document cannot carry (frames, plug-ins, form fields) is
+    // named, so that nothing is lost unsaid.
+    void reportEmbedded(const Token &token)
+    {
+        static const QSet<QString> embedded = {QStringLiteral("iframe"), QStringLiteral("object"), QStringLiteral("embed"),
+                                                QStringLiteral("select"), QStringLiteral("textarea")};
+        if (!embedded.contains(token.name))
+            return;
+        QString source = token.attributes.value(QStringLiteral("src"), token.attributes.value(QStringLiteral("data")));
+        source = source.trimmed().left(200);
+        const QString what = QLatin1Char('<') + token.name + QLatin1Char('>') + (source.isEmpty() ? QString() : u' ' + source);
+        m_leftOut.push_back(QStringLiteral("%1 (%2)").arg(what, Texts::tr("embedded content and form fields are not carried")));
     }
 
     // ---- pictures

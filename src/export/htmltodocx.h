@@ -24,7 +24,8 @@ public:
     HtmlToDocx(DocxResources &resources, const QString &pageFolder, int textWidth);
 
     QString Convert(const QString &body);
-    // The pictures the last Convert could not place: "source (reason)".
+    // What the last Convert could not place, pictures and embedded content:
+    // "source (reason)".
     const QStringList &LeftOut() const { return m_leftOut; }
 
 private:

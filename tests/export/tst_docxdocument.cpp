@@ -135,9 +135,11 @@ TEST(HtmlToDocx, PicturesAreEmbeddedAndFittedToTheTextWidth)
                   .count(u8s("<w:drawing>")),
               0);
     HtmlToDocx converter(resources, dir.path(), 9000);
-    converter.Convert(u8s("<p><img src=\"missing.png\"><img src=\"https://x.org/a.png\"><img src=\"wide.png\"></p>"));
+    converter.Convert(u8s("<p><img src=\"missing.png\"><img src=\"https://x.org/a.png\"><img src=\"wide.png\"></p>"
+                          "<iframe src=\"map.htm\">fallback</iframe><p>after</p>"));
     EXPECT_EQ(converter.LeftOut(), QStringList({u8s("missing.png (the file is missing)"),
-                                                u8s("https://x.org/a.png (a picture on the web is not embedded)")}));
+                                                u8s("https://x.org/a.png (a picture on the web is not embedded)"),
+                                                u8s("<iframe> map.htm (embedded content and form fields are not carried)")}));
     // A picture in a cell fits the cell, not half the page.
     const QString cell = convert(u8s("<table><tr><td width=\"30%\"><img src=\"wide.png\"></td><td>b</td></tr></table>"),
                                  resources, dir.path());

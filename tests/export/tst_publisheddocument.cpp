@@ -132,7 +132,7 @@ TEST(PublishedDocument, SampleWithExtrasReadsBackFromWordAndPdf)
     const BuildReport report = BuildOutputs(project, KindWord | KindPdf, QString(),
                                             [&lines](const QString &line) { lines += line; }, true);
     ASSERT_TRUE(report.allBuilt()) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.contains(u8s("Picture left out of extras.htm: https://example.org/remote.png "
+    EXPECT_TRUE(lines.contains(u8s("Left out of extras.htm: https://example.org/remote.png "
                                    "(a picture on the web is not embedded)")))
         << lines.join(u'\n').toStdString();
 

@@ -259,10 +259,18 @@ void DocxDocument::AddContent(const QString &bodyXml)
 
 void DocxDocument::AddWebAddress(const QString &url)
 {
-    const QString id = m_resources.ExternalLink(url);
+    const QString address = url.trimmed();
+    if (address.isEmpty())
+        return;
+    // A script address is shown, never made a link a reader would follow.
+    if (address.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)) {
+        m_body += QLatin1String("<w:p>") + paragraphProperties(QString()) + textRun(address) + QLatin1String("</w:p>");
+        return;
+    }
+    const QString id = m_resources.ExternalLink(address);
     m_body += QLatin1String("<w:p>") + paragraphProperties(QString())
               + QStringLiteral("<w:hyperlink r:id=\"%1\" w:history=\"1\">").arg(id)
-              + textRun(url, QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId()))
+              + textRun(address, QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId()))
               + QLatin1String("</w:hyperlink></w:p>");
 }
 

@@ -422,3 +422,27 @@ TEST(ClassStyles, NotesTipsAndCodeTakeTheirLookFromTheStyleSheet)
     const QString body = convert(u8s("<p class=\"warning\">Careful</p><p>Plain</p>"), resources);
     EXPECT_TRUE(body.contains(u8s("<w:pPr><w:pStyle w:val=\"")) && body.count(u8s("pStyle")) == 1) << body.toStdString();
 }
+
+// A web-address topic is a link to its address, shown as the address; a
+// script address is shown but never linked, and no address gives nothing.
+TEST(DocxDocument, WebAddressTopicsLinkToTheirAddress)
+{
+    TDocPDFSettings settings;
+    DocxDocument doc(settings, u8s("Guide"));
+    doc.AddWebAddress(u8s(" https://example.org/a?b=1&c=2 "));
+    doc.AddWebAddress(u8s("javascript:alert(1)"));
+    doc.AddWebAddress(QString());
+    QString xml;
+    QString rels;
+    for (const ZipPart &part : doc.Parts()) {
+        if (part.name == u8s("word/document.xml"))
+            xml = QString::fromUtf8(part.bytes);
+        else if (part.name == u8s("word/_rels/document.xml.rels"))
+            rels = QString::fromUtf8(part.bytes);
+    }
+    EXPECT_EQ(xml.count(u8s("<w:hyperlink r:id=")), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u8s("<w:rStyle w:val=\"Hyperlink\"/></w:rPr><w:t xml:space=\"preserve\">https://example.org/a?b=1&amp;c=2<")));
+    EXPECT_TRUE(rels.contains(u8s("Target=\"https://example.org/a?b=1&amp;c=2\" TargetMode=\"External\"")));
+    EXPECT_TRUE(xml.contains(u8s(">javascript:alert(1)<")));
+    EXPECT_FALSE(rels.contains(u8s("javascript:")));
+}

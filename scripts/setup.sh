@@ -28,6 +28,10 @@ packages=(
   # The editing engine finds no Chinese glyphs in the fallback font Debian
   # pulls in, so Chinese pages would show as empty boxes without this one.
   fonts-wqy-microhei
+  # The Word and PDF builds ask for Calibri and Cambria, Word's own fonts;
+  # these free ones have the same metrics, so the PDF keeps the settings'
+  # fonts and line breaks instead of a substitute's.
+  fonts-crosextra-carlito fonts-crosextra-caladea
   # The English interface: lupdate and lrelease, their CMake rules, and Qt's
   # own Chinese texts for standard buttons.
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

@@ -319,6 +319,22 @@
         <source>OK!</source>
         <translation>OK!</translation>
     </message>
+    <message>
+        <source>Creating index...</source>
+        <translation>Creating index...</translation>
+    </message>
+    <message>
+        <source>Font %1 is not installed; the PDF shows %2 in its place.</source>
+        <translation>Font %1 is not installed; the PDF shows %2 in its place.</translation>
+    </message>
+    <message>
+        <source>the cover</source>
+        <translation>the cover</translation>
+    </message>
+    <message>
+        <source>Left out of %1: %2</source>
+        <translation>Left out of %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Orivel::ContextHelp</name>
@@ -479,6 +495,29 @@
     <message>
         <source>Not a context number: %1</source>
         <translation>Not a context number: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Orivel::HtmlToDocx</name>
+    <message>
+        <source>a picture on the web is not embedded</source>
+        <translation>a picture on the web is not embedded</translation>
+    </message>
+    <message>
+        <source>a picture written into the page is not embedded</source>
+        <translation>a picture written into the page is not embedded</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>not a PNG, JPEG, GIF, BMP or SVG picture</source>
+        <translation>not a PNG, JPEG, GIF, BMP or SVG picture</translation>
+    </message>
+    <message>
+        <source>embedded content and form fields are not carried</source>
+        <translation>embedded content and form fields are not carried</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4360,26 @@ Properties marked with an asterisk cannot be shown visually.</translation>
     <message>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>关键字索引(文档末尾)</source>
+        <translation>Keyword index (at the end of the document)</translation>
+    </message>
+    <message>
+        <source>PDF/A-2b 归档格式</source>
+        <translation>PDF/A-2b (archival format)</translation>
+    </message>
+    <message>
+        <source>封面副标题:</source>
+        <translation>Cover subtitle:</translation>
+    </message>
+    <message>
+        <source>封面图片:</source>
+        <translation>Cover picture:</translation>
+    </message>
+    <message>
+        <source>images\cover.png</source>
+        <translation>images\cover.png</translation>
     </message>
 </context>
 <context>

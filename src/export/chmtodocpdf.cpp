@@ -1,8 +1,10 @@
 #include "export/chmtodocpdf.h"
 
 #include "export/blocktext.h"
+#include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
+#include "export/keywordindex.h"
 #include "export/libreofficeconvert.h"
 #include "export/pdffinisher.h"
 #include "text/fileoperations.h"
@@ -98,11 +100,25 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
         throw ExportError{Texts::tr("The table of contents is empty; there is nothing to export.")};
     progress(Texts::tr("Creating document..."), 20);
     DocxDocument doc(Settings, Title);
+    if (!Language.isEmpty())
+        doc.SetLanguage(Language);
+    // Notes, tips, warnings and code blocks look as the project's style sheets draw them.
+    CSSFiles.ForEach([&](const DistillFileList::Item &item) {
+        doc.Resources().Classes().AddStyleSheet(ReadFile(item.Path, false).text);
+    });
     max = List.Count();
     const double step = 60.0 / max;
     if (Settings.Cover) {
         progress(Texts::tr("Creating cover..."), 0);
-        doc.AddCover();
+        QString picture;
+        if (!Settings.CoverPicture.trimmed().isEmpty()) {
+            // The project's relative path, in the page form the converter reads.
+            const QString source = QString(Settings.CoverPicture.trimmed()).replace(u'\\', u'/');
+            HtmlToDocx converter(doc.Resources(), rootFolder, doc.TextWidth());
+            picture = converter.Convert(QStringLiteral("<p align=\"center\"><img src=\"%1\"></p>").arg(source.toHtmlEscaped()));
+            reportLeftOut(Texts::tr("the cover"), converter.LeftOut());
+        }
+        doc.AddCover(Settings.CoverSubtitle, picture);
     }
     if (Settings.Toc) {
         progress(Texts::tr("Creating TOC..."), 0);
@@ -126,12 +142,19 @@ QString TChmToDocPDF::buildDocument(const QString &docxFile)
                 continue;
             }
             const QString folder = QFileInfo(ContentsPagePath(entry.Url)).absolutePath();
-            doc.AddContent(HtmlToDocx(doc.Resources(), folder, doc.TextWidth()).Convert(body));
+            HtmlToDocx converter(doc.Resources(), folder, doc.TextWidth());
+            doc.AddContent(converter.Convert(body));
+            reportLeftOut(entry.Url, converter.LeftOut());
         } else if (entry.Status == 3) {
             doc.AddWebAddress(entry.Url);
         }
     }
+    if (Settings.KeywordIndex) {
+        progress(Texts::tr("Creating index..."), 85);
+        doc.AddKeywordIndex(CollectKeywordIndex(List), QStringLiteral("Index"));
+    }
     progress(Texts::tr("Header and footer..."), 90);
+    m_fontsUsed = doc.FontsUsed();
     progress(Texts::tr("Saving document..."), 98);
     const FileResult saved = doc.Save(docxFile);
     if (!saved)
@@ -158,10 +181,12 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
     const int limit = ConversionTimeLimit > 0 ? ConversionTimeLimit : 120000 + 500 * List.Count();
     QString converted;
     progress(Texts::tr("Converting with LibreOffice..."), 98);
-    const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : QStringLiteral("pdf");
+    const QString format = suffix == QLatin1String("doc") ? QStringLiteral("doc:MS Word 97") : PdfConversionFormat(Settings.PdfA);
     const FileResult result = ConvertWithLibreOffice(docxFile, format, folder, limit, &converted);
     if (!result)
         throw ExportError{result.error()};
+    if (suffix == QLatin1String("pdf"))
+        reportMissingFonts();
     if (suffix == QLatin1String("pdf") && (Settings.Panes || Settings.PageLayout || Settings.Magnification)) {
         const FileResult finished = FinishPdf(converted, output, Settings.Panes, Settings.PageLayout, Settings.Magnification);
         if (!finished)
@@ -172,6 +197,23 @@ QString TChmToDocPDF::convert(const QString &docxFile, const QString &output)
             throw ExportError{replaced.error()};
     }
     return output;
+}
+
+void TChmToDocPDF::reportLeftOut(const QString &place, const QStringList &leftOut)
+{
+    for (const QString &picture : leftOut) {
+        LeftOut += QStringLiteral("%1: %2").arg(place, picture);
+        if (OnMsg)
+            OnMsg(Texts::tr("Left out of %1: %2").arg(place, picture));
+    }
+}
+
+void TChmToDocPDF::reportMissingFonts()
+{
+    for (const FontStandIn &font : MissingFonts(m_fontsUsed)) {
+        if (OnMsg)
+            OnMsg(Texts::tr("Font %1 is not installed; the PDF shows %2 in its place.").arg(font.family, font.standIn));
+    }
 }
 
 void TChmToDocPDF::OutputWord()

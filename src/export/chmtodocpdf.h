@@ -27,6 +27,7 @@ public:
     bool OnlyWord = false;
     QString pdf;   // the requested output file
     QString Title; // on the cover and in the page header
+    QString Language; // the document's language tag ("en-US"); empty for English
     int max = 0;
     bool Failed = false;
     // Asked while the output file cannot be replaced; the handler sets Abort
@@ -38,6 +39,8 @@ public:
     bool OK = false;
     // Pages left out, "name: reason".
     QStringList SkippedPages;
+    // Pictures and embedded content that could not be placed, "page: source (reason)".
+    QStringList LeftOut;
     // The time LibreOffice may take, in milliseconds; 0 scales with the list.
     int ConversionTimeLimit = 0;
     // Where the output went (empty when nothing was written).
@@ -53,6 +56,10 @@ private:
     bool mayReplace(const QString &output);
     QString convert(const QString &docxFile, const QString &output);
     QString pageBody(const TTitleList &entry, QString *reason);
+    void reportMissingFonts();
+    void reportLeftOut(const QString &place, const QStringList &leftOut);
+
+    QStringList m_fontsUsed; // by the document last built
 };
 
 // The file name a Word or PDF export writes for the requested path.

@@ -67,9 +67,11 @@ TDocPDFSettings::TDocPDFSettings()
     , HintFormat(QStringLiteral("参阅 [标题编号]"))
     , Addenda(QStringLiteral("Addenda"))
 {
-    // Heading 1 is 27 points, each deeper level two points smaller.
+    // Bold headings that stand out from the 11-point body without dwarfing
+    // it: 20 points for a chapter, down to the body's size from level 5.
+    static constexpr int sizes[HeadingCount] = {20, 16, 14, 12, 11, 11, 11, 11, 11};
     for (int level = 1; level <= HeadingCount; ++level) {
-        [[maybe_unused]] const bool ok = TextToFont(QStringLiteral("Calibri,%1,0,[]").arg(29 - 2 * level),
+        [[maybe_unused]] const bool ok = TextToFont(QStringLiteral("Calibri,%1,0,[B]").arg(sizes[level - 1]),
                                    HeadingFont(level));
         Q_ASSERT(ok);
     }
@@ -99,6 +101,10 @@ void TDocPDFSettings::Assign(const TDocPDFSettings &source)
     StartNewPage = source.StartNewPage;
     Discard = source.Discard;
     Addenda = source.Addenda;
+    CoverSubtitle = source.CoverSubtitle;
+    CoverPicture = source.CoverPicture;
+    PdfA = source.PdfA;
+    KeywordIndex = source.KeywordIndex;
     m_headingFonts = source.m_headingFonts;
 }
 

@@ -70,6 +70,15 @@ public:
     int Panes = 0;
     int Magnification = 0;
     int PageLayout = 0;
+    // The cover's line below the title (a subtitle, a version) and picture
+    // (a path relative to the project folder); either may be empty.
+    QString CoverSubtitle;
+    QString CoverPicture;
+    // PDF: archival PDF/A-2b instead of a plain PDF.
+    bool PdfA = false;
+    // An index of the entries' keywords at the end of the document, when
+    // they have keywords.
+    bool KeywordIndex = true;
 
 private:
     std::array<TDocFont, HeadingCount> m_headingFonts;

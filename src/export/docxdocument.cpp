@@ -1,11 +1,14 @@
 #include "export/docxdocument.h"
 
 #include "export/docpdfsettings.h"
+#include "export/keywordindex.h"
 #include "import/titlelist.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -62,14 +65,16 @@ QString textRun(const QString &text, const QString &runProperties = QString())
 }
 
 // A complex field: its instruction and the result shown until it is computed.
-QString field(const QString &instruction, const QString &cachedResult)
+QString field(const QString &instruction, const QString &cachedResult, const QString &runProperties = QString())
 {
-    QString xml = QStringLiteral("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
-                                 "<w:r><w:instrText xml:space=\"preserve\"> %1 </w:instrText></w:r>")
-                      .arg(XmlEscaped(instruction));
+    const QString pr = runProperties.isEmpty() ? QString() : QLatin1String("<w:rPr>") + runProperties + QLatin1String("</w:rPr>");
+    QString xml = QStringLiteral("<w:r>%2<w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                                 "<w:r>%2<w:instrText xml:space=\"preserve\"> %1 </w:instrText></w:r>")
+                      .arg(XmlEscaped(instruction), pr);
     if (!cachedResult.isEmpty())
-        xml += QLatin1String("<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>") + textRun(cachedResult);
-    return xml + QLatin1String("<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
+        xml += QLatin1String("<w:r>") + pr + QLatin1String("<w:fldChar w:fldCharType=\"separate\"/></w:r>")
+               + textRun(cachedResult, runProperties);
+    return xml + QLatin1String("<w:r>") + pr + QLatin1String("<w:fldChar w:fldCharType=\"end\"/></w:r>");
 }
 
 QString relationshipType(const QString &type)
@@ -81,6 +86,8 @@ QString contentTypeOfExtension(const QString &extension)
 {
     if (extension == QLatin1String("jpeg"))
         return QStringLiteral("image/jpeg");
+    if (extension == QLatin1String("svg"))
+        return QStringLiteral("image/svg+xml");
     return QStringLiteral("image/") + extension;
 }
 
@@ -162,13 +169,26 @@ QString DocxDocument::paragraphProperties(const QString &inner)
     return pr.isEmpty() ? QString() : QLatin1String("<w:pPr>") + pr + QLatin1String("</w:pPr>");
 }
 
-void DocxDocument::AddCover()
+void DocxDocument::AddCover(const QString &subtitle, const QString &pictureXml)
 {
     m_hasCover = true;
     for (int i = 0; i < 6; ++i)
         m_body += QLatin1String("<w:p/>");
     m_body += QLatin1String("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>")
               + textRun(m_title, QStringLiteral("<w:sz w:val=\"72\"/><w:szCs w:val=\"72\"/>")) + QLatin1String("</w:p>");
+    m_body += pictureXml;
+    if (!subtitle.trimmed().isEmpty()) {
+        m_body += QLatin1String("<w:p><w:pPr><w:spacing w:before=\"240\"/><w:jc w:val=\"center\"/></w:pPr>")
+                  + textRun(subtitle.trimmed(), QStringLiteral("<w:sz w:val=\"36\"/><w:szCs w:val=\"36\"/>"))
+                  + QLatin1String("</w:p>");
+    }
+    // The date of the build below the title, as the document's language writes it.
+    const QLocale locale(QString(m_language).replace(u'-', u'_'));
+    m_body += QLatin1String("<w:p><w:pPr><w:pBdr><w:top w:val=\"single\" w:sz=\"8\" w:space=\"12\" w:color=\"808080\"/>"
+                            "</w:pBdr><w:spacing w:before=\"480\"/><w:jc w:val=\"center\"/></w:pPr>")
+              + textRun(locale.toString(QDate::currentDate(), QLocale::LongFormat),
+                        QStringLiteral("<w:color w:val=\"595959\"/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/>"))
+              + QLatin1String("</w:p>");
     m_body += QLatin1String("<w:p/><w:p/>");
     // The cover is a section of its own: no header, no page number.
     m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(false, false) + QLatin1String("</w:pPr></w:p>");
@@ -187,9 +207,12 @@ void DocxDocument::AddTableOfContents(const TTitleLists &list)
         const QString bookmark = XmlEscaped(entry.Bookmark);
         m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"TOC%1\"/></w:pPr>").arg(entry.Level + 1);
         m_body += QStringLiteral("<w:hyperlink w:anchor=\"%1\" w:history=\"1\">").arg(bookmark);
-        m_body += textRun(EntryHeadingText(entry, m_settings.TitleNumber));
-        m_body += QLatin1String("<w:r><w:tab/></w:r>");
-        m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"));
+        // Clickable, but with the look of the contents, not of a link.
+        const QString linkStyle = QStringLiteral("<w:rStyle w:val=\"%1\"/><w:color w:val=\"auto\"/><w:u w:val=\"none\"/>")
+                                      .arg(ContentsLinkStyleId());
+        m_body += textRun(EntryHeadingText(entry, m_settings.TitleNumber), linkStyle);
+        m_body += QLatin1String("<w:r><w:rPr>") + linkStyle + QLatin1String("</w:rPr><w:tab/></w:r>");
+        m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(entry.Bookmark), QStringLiteral("1"), linkStyle);
         m_body += QLatin1String("</w:hyperlink></w:p>");
         spoolIfLarge();
     }
@@ -225,25 +248,76 @@ void DocxDocument::AddContent(const QString &bodyXml)
         m_body += QLatin1String("<w:p>") + paragraphProperties(QString()) + QLatin1String("</w:p>");
     }
     m_body += bodyXml;
+    static const QRegularExpression font(QStringLiteral("<w:rFonts w:ascii=\"([^\"]+)\""));
+    for (auto it = font.globalMatch(bodyXml); it.hasNext();) {
+        const QString family = it.next().captured(1);
+        if (!m_contentFonts.contains(family))
+            m_contentFonts += family;
+    }
     spoolIfLarge();
 }
 
 void DocxDocument::AddWebAddress(const QString &url)
 {
-    const QString id = m_resources.ExternalLink(url);
+    const QString address = url.trimmed();
+    if (address.isEmpty())
+        return;
+    // A script address is shown, never made a link a reader would follow.
+    if (address.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)) {
+        m_body += QLatin1String("<w:p>") + paragraphProperties(QString()) + textRun(address) + QLatin1String("</w:p>");
+        return;
+    }
+    const QString id = m_resources.ExternalLink(address);
     m_body += QLatin1String("<w:p>") + paragraphProperties(QString())
               + QStringLiteral("<w:hyperlink r:id=\"%1\" w:history=\"1\">").arg(id)
-              + textRun(url, QStringLiteral("<w:color w:val=\"0563C1\"/><w:u w:val=\"single\"/>"))
+              + textRun(address, QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId()))
               + QLatin1String("</w:hyperlink></w:p>");
 }
 
-QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbering) const
+void DocxDocument::AddKeywordIndex(const std::vector<IndexTerm> &terms, const QString &caption)
+{
+    if (terms.empty())
+        return;
+    // The body so far is a section of its own; the heading begins a page,
+    // and the terms below it flow in two columns.
+    m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(true, m_hasCover) + QLatin1String("</w:pPr></w:p>");
+    m_breakBefore = false;
+    const int id = m_resources.NextBookmarkId();
+    m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/>%1</w:pPr>"
+                             "<w:bookmarkStart w:id=\"%2\" w:name=\"KeywordIndex\"/>%3<w:bookmarkEnd w:id=\"%2\"/></w:p>")
+                  .arg(sectionProperties(true, false), QString::number(id), textRun(caption));
+    QChar letter;
+    for (const IndexTerm &term : terms) {
+        const QChar first = term.main.front().toUpper();
+        if (term.sub.isEmpty() && first != letter) {
+            letter = first;
+            m_body += QLatin1String("<w:p><w:pPr><w:pStyle w:val=\"IndexHeading\"/></w:pPr>") + textRun(QString(letter))
+                      + QLatin1String("</w:p>");
+        }
+        m_body += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Index%1\"/></w:pPr>").arg(term.sub.isEmpty() ? 1 : 2);
+        m_body += textRun(term.sub.isEmpty() ? term.main : term.sub);
+        for (qsizetype i = 0; i < term.bookmarks.size(); ++i) {
+            m_body += textRun(i == 0 ? QStringLiteral("  ") : QStringLiteral(", "));
+            m_body += field(QStringLiteral("PAGEREF %1 \\h").arg(term.bookmarks.at(i)), QStringLiteral("1"));
+        }
+        m_body += QLatin1String("</w:p>");
+        spoolIfLarge();
+    }
+    // The columns end with a section of their own, so that they are
+    // balanced on the index's last page.
+    m_body += QLatin1String("<w:p><w:pPr>") + sectionProperties(true, false, 2, true) + QLatin1String("</w:pPr></w:p>");
+    m_hasIndex = true;
+}
+
+QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbering, int columns, bool continuous) const
 {
     QString xml = QLatin1String("<w:sectPr>");
     if (withHeaderFooter && m_settings.Header)
         xml += QLatin1String("<w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/>");
     if (withHeaderFooter && m_settings.Footer)
         xml += QLatin1String("<w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>");
+    if (continuous)
+        xml += QLatin1String("<w:type w:val=\"continuous\"/>");
     xml += QStringLiteral("<w:pgSz w:w=\"%1\" w:h=\"%2\"/>").arg(m_page.width()).arg(m_page.height());
     xml += QStringLiteral("<w:pgMar w:top=\"%1\" w:right=\"%2\" w:bottom=\"%3\" w:left=\"%4\" w:header=\"%5\" "
                           "w:footer=\"%5\" w:gutter=\"0\"/>")
@@ -254,6 +328,8 @@ QString DocxDocument::sectionProperties(bool withHeaderFooter, bool restartNumbe
                .arg(HeaderDistance);
     if (restartNumbering)
         xml += QLatin1String("<w:pgNumType w:start=\"1\"/>");
+    if (columns > 1)
+        xml += QStringLiteral("<w:cols w:num=\"%1\" w:space=\"567\"/>").arg(columns);
     return xml + QLatin1String("</w:sectPr>");
 }
 
@@ -267,7 +343,8 @@ QString DocxDocument::documentStart() const
 
 QString DocxDocument::documentEnd() const
 {
-    return sectionProperties(true, m_hasCover) + QLatin1String("</w:body></w:document>");
+    const QString last = m_hasIndex ? sectionProperties(true, false, 1, true) : sectionProperties(true, m_hasCover);
+    return last + QLatin1String("</w:body></w:document>");
 }
 
 void DocxDocument::spoolIfLarge()
@@ -300,10 +377,18 @@ QString DocxDocument::stylesXml() const
     QString xml = XmlDeclaration + QStringLiteral("<w:styles xmlns:w=\"%1\">").arg(WordNamespace);
     xml += QLatin1String(
         "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" w:cs=\"Calibri\"/>"
-        "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"en-US\"/></w:rPr></w:rPrDefault>"
+        "<w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>");
+    const QString language = XmlEscaped(m_language.isEmpty() ? QStringLiteral("en-US") : m_language);
+    xml += QStringLiteral("<w:lang w:val=\"%1\"/>").arg(language);
+    xml += QLatin1String(
+        "</w:rPr></w:rPrDefault>"
         "<w:pPrDefault><w:pPr><w:spacing w:after=\"120\" w:line=\"264\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
         "</w:docDefaults>"
         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>");
+    xml += QStringLiteral("<w:style w:type=\"character\" w:styleId=\"%1\"><w:name w:val=\"Hyperlink\"/><w:uiPriority w:val=\"99\"/>"
+                          "<w:unhideWhenUsed/><w:rPr><w:color w:val=\"0563C1\"/><w:u w:val=\"single\"/></w:rPr></w:style>"
+                          "<w:style w:type=\"character\" w:styleId=\"%2\"><w:name w:val=\"Contents Link\"/></w:style>")
+               .arg(HyperlinkStyleId(), ContentsLinkStyleId());
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
         xml += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading%1\"><w:name w:val=\"heading %1\"/>"
                               "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:uiPriority w:val=\"9\"/><w:qFormat/>"
@@ -323,6 +408,15 @@ QString DocxDocument::stylesXml() const
                    .arg(TextWidth())
                    .arg((level - 1) * 240);
     }
+    xml += QLatin1String(
+        "<w:style w:type=\"paragraph\" w:styleId=\"IndexHeading\"><w:name w:val=\"index heading\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:next w:val=\"Index1\"/><w:pPr><w:keepNext/><w:spacing w:before=\"200\" w:after=\"60\"/></w:pPr>"
+        "<w:rPr><w:b/><w:bCs/><w:sz w:val=\"26\"/><w:szCs w:val=\"26\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Index1\"><w:name w:val=\"index 1\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"240\" w:hanging=\"240\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Index2\"><w:name w:val=\"index 2\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"480\" w:hanging=\"240\"/></w:pPr></w:style>");
+    xml += m_resources.Classes().StylesXml();
     return xml + QLatin1String("</w:styles>");
 }
 
@@ -409,7 +503,10 @@ ZipParts DocxDocument::Parts()
     parts.push_back({QStringLiteral("word/settings.xml"),
                        bytesOf(XmlDeclaration
                                + QStringLiteral("<w:settings xmlns:w=\"%1\"><w:defaultTabStop w:val=\"720\"/>"
-                                                "<w:characterSpacingControl w:val=\"doNotCompress\"/></w:settings>")
+                                                "<w:characterSpacingControl w:val=\"doNotCompress\"/>"
+                                                // Word shows the cached page numbers of the contents
+                                                // until its fields are updated: it asks on opening.
+                                                "<w:updateFields w:val=\"true\"/></w:settings>")
                                      .arg(WordNamespace))});
     parts.push_back({QStringLiteral("word/numbering.xml"), bytesOf(m_resources.NumberingXml())});
     if (header) {
@@ -429,6 +526,22 @@ ZipParts DocxDocument::Parts()
     for (const auto &media : m_resources.Media())
         parts.push_back(media);
     return parts;
+}
+
+QStringList DocxDocument::FontsUsed() const
+{
+    QStringList fonts = {QStringLiteral("Calibri")};
+    for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
+        if (!m_settings.HeadingFont(level).Name.isEmpty() && !fonts.contains(m_settings.HeadingFont(level).Name))
+            fonts += m_settings.HeadingFont(level).Name;
+    }
+    for (const QString &family : m_contentFonts) {
+        // The page's text escaped it for XML.
+        const QString name = QString(family).replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        if (!fonts.contains(name))
+            fonts += name;
+    }
+    return fonts;
 }
 
 FileResult DocxDocument::Save(const QString &fileName)

@@ -5,12 +5,15 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <memory>
+#include <vector>
 
 namespace Orivel {
 
+struct IndexTerm;
 class TDocPDFSettings;
 class TTitleList;
 class TTitleLists;
@@ -39,11 +42,16 @@ class DocxDocument
 public:
     DocxDocument(const TDocPDFSettings &settings, const QString &title);
 
+    // The document's language tag ("en-US"); a PDF reader reads it aloud in it.
+    void SetLanguage(const QString &tag) { m_language = tag; }
+
     // The width between the margins, in twips.
     int TextWidth() const;
     DocxResources &Resources() { return m_resources; }
 
-    void AddCover();
+    // The title, the subtitle and the date; pictureXml (a paragraph) between
+    // the title and the subtitle when not empty.
+    void AddCover(const QString &subtitle = QString(), const QString &pictureXml = QString());
     void AddTableOfContents(const TTitleLists &list);
     // The next paragraph begins a new page.
     void AddPageBreak() { m_breakBefore = true; }
@@ -53,6 +61,12 @@ public:
     // Body content made by HtmlToDocx.
     void AddContent(const QString &bodyXml);
     void AddWebAddress(const QString &url);
+    // The keyword index on pages of its own at the end, in two columns,
+    // under a heading; its page numbers are fields a word processor computes.
+    void AddKeywordIndex(const std::vector<IndexTerm> &terms, const QString &caption);
+
+    // The font families the document asks for, each once.
+    QStringList FontsUsed() const;
 
     // The package's parts; the document part is complete after this call.
     ZipParts Parts();
@@ -62,7 +76,7 @@ public:
 
 private:
     QString paragraphProperties(const QString &inner);
-    QString sectionProperties(bool withHeaderFooter, bool restartNumbering) const;
+    QString sectionProperties(bool withHeaderFooter, bool restartNumbering, int columns = 1, bool continuous = false) const;
     QString documentStart() const;
     QString documentEnd() const;
     // A large document's body goes to a spool file as it grows, so that its
@@ -73,6 +87,7 @@ private:
 
     const TDocPDFSettings &m_settings;
     QString m_title;
+    QString m_language = QStringLiteral("en-US");
     QSize m_page;
     DocxResources m_resources;
     QString m_body; // the body written since the last spooling
@@ -81,6 +96,8 @@ private:
     QString m_spoolError;
     bool m_breakBefore = false;
     bool m_hasCover = false;
+    bool m_hasIndex = false; // the index's two columns end the document
+    QStringList m_contentFonts; // families the pages' content asks for
 };
 
 } // namespace Orivel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/classstyles.h"
 #include "export/zippackage.h"
 
 #include <QHash>
@@ -13,6 +14,11 @@ namespace Orivel {
 // cannot hold (control characters, lone surrogates) dropped, so a damaged
 // page can never make the whole document unreadable.
 QString XmlEscaped(const QString &text);
+
+// The character styles of link text: outside and in-text links look like
+// links; the contents entries keep the look of their paragraph.
+inline QString HyperlinkStyleId() { return QStringLiteral("Hyperlink"); }
+inline QString ContentsLinkStyleId() { return QStringLiteral("ContentsLink"); }
 
 // What the document's parts share while the body is written: relationships
 // (outside links, pictures), the pictures' bytes, list numbering and the
@@ -35,6 +41,10 @@ public:
     // A new list numbering; ordered lists count from 1 again in each list.
     int NewList(bool ordered);
 
+    // Paragraph styles from the project's style sheets.
+    ClassStyles &Classes() { return m_classes; }
+    const ClassStyles &Classes() const { return m_classes; }
+
     int NextBookmarkId() { return m_bookmarkId++; }
     int NextDrawingId() { return ++m_drawingId; }
 
@@ -54,6 +64,7 @@ private:
     QHash<QString, QString> m_pictures;
     ZipParts m_media;
     std::vector<bool> m_lists; // ordered, by numbering id - 1
+    ClassStyles m_classes;
     int m_bookmarkId = 0;
     int m_drawingId = 0;
 };

@@ -1,9 +1,12 @@
 #include "export/htmltodocx.h"
 
 #include "export/docxresources.h"
+#include "export/cssvalues.h"
+#include "export/docxtable.h"
 #include "export/picturesize.h"
 #include "text/htmlentities.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -18,6 +21,11 @@
 namespace Orivel {
 
 namespace {
+
+// Gives tr() the context the translation tools see for these texts.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Orivel::HtmlToDocx)
+};
 
 constexpr int EmuPerTwip = 635;
 constexpr int EmuPerPixel = 9525; // at 96 pixels per inch
@@ -169,6 +177,10 @@ struct RunStyle
     QString xml() const
     {
         QString pr;
+        // A link's runs carry the link character style: LibreOffice makes a
+        // PDF link only of a link whose text has a character style.
+        if (!linkAnchor.isEmpty() || !linkId.isEmpty())
+            pr += QStringLiteral("<w:rStyle w:val=\"%1\"/>").arg(HyperlinkStyleId());
         if (!font.isEmpty()) {
             const QString f = XmlEscaped(font);
             pr += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:cs=\"%1\"/>").arg(f);
@@ -195,90 +207,16 @@ struct RunStyle
     }
 };
 
-QString hexColor(int r, int g, int b)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(std::clamp(r, 0, 255), 2, 16, QLatin1Char('0'))
-        .arg(std::clamp(g, 0, 255), 2, 16, QLatin1Char('0'))
-        .arg(std::clamp(b, 0, 255), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-// "#rgb", "#rrggbb", "rgb(r, g, b)" or a common colour name; empty otherwise.
-QString parseColor(QString value)
-{
-    value = value.trimmed().toLower();
-    static const QHash<QString, QString> named = {
-        {QStringLiteral("black"), QStringLiteral("000000")},  {QStringLiteral("white"), QStringLiteral("FFFFFF")},
-        {QStringLiteral("red"), QStringLiteral("FF0000")},    {QStringLiteral("green"), QStringLiteral("008000")},
-        {QStringLiteral("blue"), QStringLiteral("0000FF")},   {QStringLiteral("yellow"), QStringLiteral("FFFF00")},
-        {QStringLiteral("gray"), QStringLiteral("808080")},   {QStringLiteral("grey"), QStringLiteral("808080")},
-        {QStringLiteral("silver"), QStringLiteral("C0C0C0")}, {QStringLiteral("navy"), QStringLiteral("000080")},
-        {QStringLiteral("maroon"), QStringLiteral("800000")}, {QStringLiteral("purple"), QStringLiteral("800080")},
-        {QStringLiteral("teal"), QStringLiteral("008080")},   {QStringLiteral("olive"), QStringLiteral("808000")},
-        {QStringLiteral("orange"), QStringLiteral("FFA500")}, {QStringLiteral("lime"), QStringLiteral("00FF00")},
-        {QStringLiteral("aqua"), QStringLiteral("00FFFF")},   {QStringLiteral("fuchsia"), QStringLiteral("FF00FF")},
-    };
-    if (named.contains(value))
-        return named.value(value);
-    if (value.startsWith(u'#'))
-        value.remove(0, 1);
-    bool ok = false;
-    if (value.size() == 6) {
-        value.toUInt(&ok, 16);
-        return ok ? value.toUpper() : QString();
-    }
-    if (value.size() == 3) {
-        value.toUInt(&ok, 16);
-        if (!ok)
-            return QString();
-        return QString(value.at(0)) + value.at(0) + value.at(1) + value.at(1) + value.at(2) + value.at(2);
-    }
-    if (value.startsWith(QLatin1String("rgb(")) && value.endsWith(u')')) {
-        const QStringList parts = value.mid(4, value.size() - 5).split(u',');
-        if (parts.size() >= 3)
-            return hexColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
-    }
-    return QString();
-}
-
-// A CSS length in points; nullopt for relative units.
-std::optional<double> parsePoints(QString value)
-{
-    value = value.trimmed().toLower();
-    bool ok = false;
-    if (value.endsWith(QLatin1String("pt"))) {
-        const double points = value.chopped(2).toDouble(&ok);
-        return ok ? std::optional(points) : std::nullopt;
-    }
-    if (value.endsWith(QLatin1String("px"))) {
-        const double pixels = value.chopped(2).toDouble(&ok);
-        return ok ? std::optional(pixels * 0.75) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-QHash<QString, QString> parseStyle(const QString &style)
-{
-    QHash<QString, QString> properties;
-    for (const QString &declaration : style.split(u';')) {
-        const qsizetype colon = declaration.indexOf(u':');
-        if (colon > 0)
-            properties.insert(declaration.left(colon).trimmed().toLower(), declaration.mid(colon + 1).trimmed());
-    }
-    return properties;
-}
-
 void applyCss(const QHash<QString, QString> &css, RunStyle &style)
 {
     if (css.contains(QStringLiteral("color"))) {
-        const QString color = parseColor(css.value(QStringLiteral("color")));
+        const QString color = ParseCssColor(css.value(QStringLiteral("color")));
         if (!color.isEmpty())
             style.color = color;
     }
     const QString background = css.value(QStringLiteral("background-color"), css.value(QStringLiteral("background")));
     if (!background.isEmpty()) {
-        const QString color = parseColor(background);
+        const QString color = CssBackgroundColor(background);
         if (!color.isEmpty())
             style.shade = color;
     }
@@ -307,7 +245,7 @@ void applyCss(const QHash<QString, QString> &css, RunStyle &style)
         if (!first.isEmpty())
             style.font = first;
     }
-    if (const auto points = parsePoints(css.value(QStringLiteral("font-size"))))
+    if (const auto points = ParseCssPoints(css.value(QStringLiteral("font-size"))))
         style.halfPoints = std::clamp(int(std::lround(*points * 2)), 2, 3276);
 }
 
@@ -365,7 +303,7 @@ int headingHalfPoints(const QString &name)
 QString alignmentOf(const Token &token)
 {
     QString align = token.attributes.value(QStringLiteral("align")).toLower();
-    const QString css = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("text-align")).toLower();
+    const QString css = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("text-align")).toLower();
     if (!css.isEmpty())
         align = css;
     if (token.name == QLatin1String("center"))
@@ -380,7 +318,7 @@ QString alignmentOf(const Token &token)
 // A width attribute or CSS width: twips of the given whole, or nullopt.
 std::optional<int> widthTwips(const Token &token, int whole)
 {
-    QString width = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("width"));
+    QString width = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("width"));
     if (width.isEmpty())
         width = token.attributes.value(QStringLiteral("width"));
     width = width.trimmed().toLower();
@@ -398,179 +336,9 @@ std::optional<int> widthTwips(const Token &token, int whole)
     const double pixels = width.toDouble(&ok);
     if (ok && pixels > 0)
         return int(std::lround(pixels * TwipsPerPixel));
-    if (const auto points = parsePoints(width))
+    if (const auto points = ParseCssPoints(width))
         return int(std::lround(*points * 20));
     return std::nullopt;
-}
-
-// ---------------------------------------------------------------- tables
-
-struct Cell
-{
-    QString content;
-    int colspan = 1;
-    int rowspan = 1;
-    std::optional<int> width;
-    QString fill;
-    QString verticalAlign;
-    bool header = false;
-};
-
-struct Row
-{
-    std::vector<Cell> cells;
-    QString fill;
-};
-
-struct Table
-{
-    std::vector<Row> rows;
-    int width = 0;
-    bool borders = true;
-    QString fill;
-    std::size_t frameDepth = 0; // the stack depth of the table element
-};
-
-QString renderTable(const Table &table)
-{
-    // Lay the cells on a grid: a cell spanning rows leaves merged
-    // continuation cells in the rows below it.
-    struct Placed
-    {
-        const Cell *cell; // null for a continuation
-        int column;
-        int colspan;
-        bool restart;
-    };
-    struct Carry
-    {
-        int remaining = 0;
-        int colspan = 1;
-    };
-    std::vector<Carry> carry;
-    std::vector<std::vector<Placed>> grid;
-    int columns = 0;
-    for (const Row &row : table.rows) {
-        std::vector<Placed> placed;
-        int column = 0;
-        const auto placeCarried = [&](int upTo) {
-            while (column < upTo && column < int(carry.size())) {
-                if (carry[column].remaining > 0) {
-                    placed.push_back({nullptr, column, carry[column].colspan, false});
-                    --carry[column].remaining;
-                    column += carry[column].colspan;
-                } else {
-                    return;
-                }
-            }
-        };
-        for (const Cell &cell : row.cells) {
-            placeCarried(int(carry.size()));
-            const int colspan = std::clamp(cell.colspan, 1, 63);
-            placed.push_back({&cell, column, colspan, cell.rowspan > 1});
-            if (int(carry.size()) < column + colspan)
-                carry.resize(std::size_t(column + colspan));
-            if (cell.rowspan > 1)
-                carry[column] = {std::min(cell.rowspan, 1000) - 1, colspan};
-            column += colspan;
-        }
-        placeCarried(int(carry.size()));
-        columns = std::max(columns, column);
-        grid.push_back(std::move(placed));
-    }
-    if (columns == 0)
-        return QString();
-
-    // Column widths: the widths cells of one column give, the rest shared.
-    std::vector<int> widths(std::size_t(columns), 0);
-    for (const auto &placedRow : grid) {
-        for (const Placed &p : placedRow) {
-            if (p.cell && p.colspan == 1 && p.cell->width && widths[std::size_t(p.column)] == 0)
-                widths[std::size_t(p.column)] = *p.cell->width;
-        }
-    }
-    int given = 0;
-    int open = 0;
-    for (int w : widths) {
-        given += w;
-        open += w == 0 ? 1 : 0;
-    }
-    const int minimum = 300;
-    if (open > 0) {
-        const int share = std::max(minimum, (table.width - given) / open);
-        for (int &w : widths)
-            w = w == 0 ? share : w;
-    }
-    int total = 0;
-    for (int w : widths)
-        total += w;
-    if (total > table.width && total > 0) {
-        for (int &w : widths)
-            w = std::max(minimum / 2, int(qint64(w) * table.width / total));
-    }
-    total = 0;
-    for (int w : widths)
-        total += w;
-
-    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"%1\" w:type=\"dxa\"/>").arg(total);
-    if (table.borders) {
-        xml += QLatin1String("<w:tblBorders>");
-        for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
-            xml += QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>").arg(QLatin1String(side));
-        xml += QLatin1String("</w:tblBorders>");
-    }
-    if (!table.fill.isEmpty())
-        xml += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(table.fill);
-    xml += QLatin1String("<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"80\" w:type=\"dxa\"/>"
-                         "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>");
-    for (int w : widths)
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(w);
-    xml += QLatin1String("</w:tblGrid>");
-
-    for (std::size_t r = 0; r < grid.size(); ++r) {
-        const Row &row = table.rows[r];
-        const bool headerRow = r == 0 && !row.cells.empty()
-                               && std::all_of(row.cells.begin(), row.cells.end(), [](const Cell &c) { return c.header; });
-        xml += QLatin1String("<w:tr>");
-        if (headerRow)
-            xml += QLatin1String("<w:trPr><w:tblHeader/></w:trPr>");
-        int column = 0;
-        const auto cellXml = [&](const Cell *cell, int colspan, const QString &merge) {
-            int width = 0;
-            for (int c = column; c < column + colspan && c < columns; ++c)
-                width += widths[std::size_t(c)];
-            QString tc = QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(width);
-            if (colspan > 1)
-                tc += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(colspan);
-            if (!merge.isEmpty())
-                tc += merge;
-            const QString fill = cell && !cell->fill.isEmpty() ? cell->fill : row.fill;
-            if (!fill.isEmpty())
-                tc += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(fill);
-            if (cell && !cell->verticalAlign.isEmpty())
-                tc += QStringLiteral("<w:vAlign w:val=\"%1\"/>").arg(cell->verticalAlign);
-            tc += QLatin1String("</w:tcPr>");
-            QString content = cell ? cell->content : QString();
-            // A cell ends with a paragraph.
-            if (!content.endsWith(QLatin1String("</w:p>")) && !content.endsWith(QLatin1String("<w:p/>")))
-                content += QLatin1String("<w:p/>");
-            return tc + content + QLatin1String("</w:tc>");
-        };
-        for (const Placed &p : grid[r]) {
-            column = p.column;
-            const QString merge = p.cell ? (p.restart ? QStringLiteral("<w:vMerge w:val=\"restart\"/>") : QString())
-                                         : QStringLiteral("<w:vMerge/>");
-            xml += cellXml(p.cell, p.colspan, merge);
-            column += p.colspan;
-        }
-        // Short rows are filled up to the grid.
-        while (column < columns) {
-            xml += cellXml(nullptr, 1, QString());
-            ++column;
-        }
-        xml += QLatin1String("</w:tr>");
-    }
-    return xml + QLatin1String("</w:tbl>");
 }
 
 // ---------------------------------------------------------------- converter
@@ -584,13 +352,14 @@ struct Frame
     bool listItemNumbered = false; // li: its first paragraph got the number
     bool preformatted = false;
     int indent = 0;          // twips, blockquote and dd
+    QString paragraphStyle;  // a style from the style sheets' rules for the element's class
 };
 
 class Converter
 {
 public:
-    Converter(DocxResources &resources, const QString &pageFolder, int textWidth)
-        : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth)
+    Converter(DocxResources &resources, const QString &pageFolder, int textWidth, QStringList &leftOut)
+        : m_resources(resources), m_pageFolder(pageFolder), m_textWidth(textWidth), m_leftOut(leftOut)
     {
         m_containers.emplace_back();
         m_frames.push_back(Frame{});
@@ -606,10 +375,13 @@ public:
                 break;
             case Token::StartTag:
                 if (isSkippedTag(token->name)) {
+                    reportEmbedded(*token);
                     if (!token->selfClosing)
                         tokenizer.skipRawText(token->name);
                     break;
                 }
+                if (token->name == QLatin1String("embed"))
+                    reportEmbedded(*token);
                 start(*token);
                 break;
             case Token::EndTag:
@@ -644,7 +416,10 @@ private:
         Frame *item = nullptr;
         int listLevel = -1;
         int listId = 0;
+        QString paragraphStyle;
         for (Frame &frame : m_frames) {
+            if (!frame.paragraphStyle.isEmpty())
+                paragraphStyle = frame.paragraphStyle;
             if (isHeadingTag(frame.name))
                 headingHalf = 1;
             if (!frame.align.isEmpty())
@@ -657,6 +432,8 @@ private:
             if (frame.name == QLatin1String("li"))
                 item = &frame;
         }
+        if (!paragraphStyle.isEmpty())
+            pPr += QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(paragraphStyle);
         if (headingHalf)
             pPr += QLatin1String("<w:keepNext/>");
         if (item && listId != 0) {
@@ -770,26 +547,57 @@ private:
                       .arg(XmlEscaped(name));
     }
 
+    // Content a document cannot carry (frames, plug-ins, form fields) is
+    // named, so that nothing is lost unsaid.
+    void reportEmbedded(const Token &token)
+    {
+        static const QSet<QString> embedded = {QStringLiteral("iframe"), QStringLiteral("object"), QStringLiteral("embed"),
+                                                QStringLiteral("select"), QStringLiteral("textarea")};
+        if (!embedded.contains(token.name))
+            return;
+        QString source = token.attributes.value(QStringLiteral("src"), token.attributes.value(QStringLiteral("data")));
+        source = source.trimmed().left(200);
+        const QString what = QLatin1Char('<') + token.name + QLatin1Char('>') + (source.isEmpty() ? QString() : u' ' + source);
+        m_leftOut.push_back(QStringLiteral("%1 (%2)").arg(what, Texts::tr("embedded content and form fields are not carried")));
+    }
+
     // ---- pictures
 
-    int availableWidth() const { return m_tables.empty() ? m_textWidth : m_textWidth / 2; }
+    // A picture in a table cell is fitted to its cell when the table is laid out.
+    int availableWidth() const { return m_textWidth; }
 
     void picture(const Token &token)
     {
         const QString source = token.attributes.value(QStringLiteral("src")).trimmed();
         const QString alt = token.attributes.value(QStringLiteral("alt"));
-        if (source.isEmpty() || source.contains(QLatin1String("://")) || source.startsWith(QLatin1String("data:")))
+        if (source.isEmpty())
             return;
+        // What cannot be placed is named, so that no picture is lost unsaid.
+        const auto leaveOut = [&](const QString &reason) {
+            m_leftOut.push_back(QStringLiteral("%1 (%2)").arg(source.left(200), reason));
+        };
+        if (source.contains(QLatin1String("://"))) {
+            leaveOut(Texts::tr("a picture on the web is not embedded"));
+            return;
+        }
+        if (source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+            leaveOut(Texts::tr("a picture written into the page is not embedded"));
+            return;
+        }
         QString path = QUrl::fromPercentEncoding(source.section(u'#', 0, 0).section(u'?', 0, 0).toUtf8());
         path.replace(u'\\', u'/');
         const QString full = QFileInfo(m_pageFolder + u'/' + path).absoluteFilePath();
         QFile file(full);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            leaveOut(Texts::tr("the file is missing"));
             return;
+        }
         const QByteArray bytes = file.readAll();
         const PictureInfo info = ReadPictureInfo(bytes);
-        if (!info.valid())
+        if (!info.valid()) {
+            leaveOut(Texts::tr("not a PNG, JPEG, GIF, BMP or SVG picture"));
             return;
+        }
         // The page's own size in pixels, else the picture's; a missing side
         // keeps the aspect ratio.
         double width = info.size.width();
@@ -909,7 +717,7 @@ private:
                    || name == QLatin1String("dir")) {
             frame.listId = m_resources.NewList(name == QLatin1String("ol"));
         } else if (name == QLatin1String("font")) {
-            const QString color = parseColor(token.attributes.value(QStringLiteral("color")));
+            const QString color = ParseCssColor(token.attributes.value(QStringLiteral("color")));
             if (!color.isEmpty())
                 style.color = color;
             const QString face = token.attributes.value(QStringLiteral("face")).split(u',').first().trimmed();
@@ -930,15 +738,17 @@ private:
             } else if (href.contains(u':') && !href.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive)) {
                 style.linkId = m_resources.ExternalLink(href);
             }
-            if (!style.linkAnchor.isEmpty() || !style.linkId.isEmpty()) {
-                style.color = QStringLiteral("0563C1");
-                style.underline = true;
-            }
             bookmark(token.attributes.value(QStringLiteral("name")).trimmed());
         }
-        if (block)
+        if (block) {
             frame.align = alignmentOf(token);
-        applyCss(parseStyle(token.attributes.value(QStringLiteral("style"))), style);
+            static const QSet<QString> styled = {QStringLiteral("p"),  QStringLiteral("div"), QStringLiteral("pre"),
+                                                 QStringLiteral("blockquote"), QStringLiteral("li"), QStringLiteral("dt"),
+                                                 QStringLiteral("dd")};
+            if (styled.contains(name))
+                frame.paragraphStyle = m_resources.Classes().StyleFor(name, token.attributes.value(QStringLiteral("class")));
+        }
+        applyCss(ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))), style);
         // An element's id is a link target; it stands in the element's own paragraph.
         const QString id = name == QLatin1String("a") ? QString() : token.attributes.value(QStringLiteral("id")).trimmed();
 
@@ -1012,12 +822,13 @@ private:
 
     void startTable(const Token &token)
     {
-        Table table;
-        const int outer = m_tables.empty() ? m_textWidth : m_textWidth / 2;
+        DocxTable table;
+        // A nested table is fitted to its cell when the outer table is laid out.
+        const int outer = m_textWidth;
         table.width = std::min(outer, widthTwips(token, outer).value_or(outer));
         const QString border = token.attributes.value(QStringLiteral("border"), QStringLiteral("1")).trimmed();
         table.borders = border != QLatin1String("0");
-        table.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        table.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
         table.frameDepth = m_frames.size();
         m_tables.push_back(std::move(table));
     }
@@ -1026,8 +837,8 @@ private:
     {
         if (m_tables.empty())
             return;
-        Row row;
-        row.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
+        DocxRow row;
+        row.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
         m_tables.back().rows.push_back(std::move(row));
     }
 
@@ -1035,10 +846,10 @@ private:
     {
         if (m_tables.empty())
             return;
-        Table &table = m_tables.back();
+        DocxTable &table = m_tables.back();
         if (table.rows.empty())
             table.rows.emplace_back();
-        Cell cell;
+        DocxCell cell;
         cell.header = header;
         bool ok = false;
         const int colspan = token.attributes.value(QStringLiteral("colspan")).toInt(&ok);
@@ -1046,10 +857,10 @@ private:
         const int rowspan = token.attributes.value(QStringLiteral("rowspan")).toInt(&ok);
         cell.rowspan = ok && rowspan > 0 ? rowspan : 1;
         cell.width = widthTwips(token, table.width);
-        cell.fill = parseColor(token.attributes.value(QStringLiteral("bgcolor")));
-        const QString background = parseStyle(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("background-color"));
-        if (!background.isEmpty() && !parseColor(background).isEmpty())
-            cell.fill = parseColor(background);
+        cell.fill = ParseCssColor(token.attributes.value(QStringLiteral("bgcolor")));
+        const QString background = ParseCssDeclarations(token.attributes.value(QStringLiteral("style"))).value(QStringLiteral("background-color"));
+        if (!background.isEmpty() && !ParseCssColor(background).isEmpty())
+            cell.fill = ParseCssColor(background);
         const QString valign = token.attributes.value(QStringLiteral("valign")).toLower();
         if (valign == QLatin1String("middle") || valign == QLatin1String("center"))
             cell.verticalAlign = QStringLiteral("center");
@@ -1064,7 +875,7 @@ private:
         if (m_tables.empty() || m_containers.size() < 2)
             return;
         flushParagraph();
-        Table &table = m_tables.back();
+        DocxTable &table = m_tables.back();
         if (!table.rows.empty() && !table.rows.back().cells.empty())
             table.rows.back().cells.back().content = std::move(m_containers.back());
         m_containers.pop_back();
@@ -1075,17 +886,18 @@ private:
         if (m_tables.empty())
             return;
         flushParagraph();
-        const Table table = std::move(m_tables.back());
+        const DocxTable table = std::move(m_tables.back());
         m_tables.pop_back();
-        m_containers.back() += renderTable(table);
+        m_containers.back() += RenderDocxTable(table);
     }
 
     DocxResources &m_resources;
     QString m_pageFolder;
     int m_textWidth;
+    QStringList &m_leftOut;
     std::vector<Frame> m_frames;
     std::vector<QString> m_containers; // the body, then one per open table cell
-    std::vector<Table> m_tables;
+    std::vector<DocxTable> m_tables;
     bool m_paragraphOpen = false;
     QString m_pPr;
     QString m_runs;
@@ -1102,7 +914,8 @@ HtmlToDocx::HtmlToDocx(DocxResources &resources, const QString &pageFolder, int 
 
 QString HtmlToDocx::Convert(const QString &body)
 {
-    return Converter(m_resources, m_pageFolder, m_textWidth).run(body);
+    m_leftOut.clear();
+    return Converter(m_resources, m_pageFolder, m_textWidth, m_leftOut).run(body);
 }
 
 } // namespace Orivel

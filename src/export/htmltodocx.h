@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Orivel {
 
@@ -23,11 +24,15 @@ public:
     HtmlToDocx(DocxResources &resources, const QString &pageFolder, int textWidth);
 
     QString Convert(const QString &body);
+    // What the last Convert could not place, pictures and embedded content:
+    // "source (reason)".
+    const QStringList &LeftOut() const { return m_leftOut; }
 
 private:
     DocxResources &m_resources;
     QString m_pageFolder;
     int m_textWidth;
+    QStringList m_leftOut;
 };
 
 } // namespace Orivel

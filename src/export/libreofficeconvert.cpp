@@ -73,6 +73,14 @@ QString InstalledLibreOfficeVersion()
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QString PdfConversionFormat(bool pdfA)
+{
+    QString options = QStringLiteral("\"UseTaggedPDF\":{\"type\":\"boolean\",\"value\":\"true\"}");
+    if (pdfA)
+        options += QStringLiteral(",\"SelectPdfVersion\":{\"type\":\"long\",\"value\":\"2\"}");
+    return QStringLiteral("pdf:writer_pdf_Export:{") + options + u'}';
+}
+
 QString LibreOfficeMissingMessage()
 {
     return Texts::tr("LibreOffice Writer has not been installed. Cannot continue. "

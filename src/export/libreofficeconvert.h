@@ -14,6 +14,11 @@ namespace Orivel {
 FileResult ConvertWithLibreOffice(const QString &document, const QString &format, const QString &outputFolder,
                                   int timeLimitMs, QString *written);
 
+// The --convert-to format of our PDFs: tagged (structure and the document's
+// language for screen readers and reflowing), and PDF/A-2b when archival is
+// asked for.
+QString PdfConversionFormat(bool pdfA);
+
 // The product version LibreOffice's installation names ("7.4"), or empty.
 QString InstalledLibreOfficeVersion();
 

@@ -1,5 +1,7 @@
 #include "export/picturesize.h"
 
+#include "export/svgsize.h"
+
 #include <cstdlib>
 
 namespace Orivel {
@@ -71,6 +73,10 @@ PictureInfo ReadPictureInfo(const QByteArray &bytes)
         // Bottom-up pictures store a negative height.
         info.size = QSize(littleEndian32(bytes, 18), std::abs(littleEndian32(bytes, 22)));
         info.extension = QStringLiteral(".bmp");
+    } else if (const QSize svg = SvgPictureSize(bytes); svg.isValid()) {
+        // Embedded as it is: LibreOffice and Word draw it as vectors.
+        info.size = svg;
+        info.extension = QStringLiteral(".svg");
     }
     if (!info.valid())
         return PictureInfo();

@@ -8,7 +8,7 @@ namespace Orivel {
 
 // A picture's size in pixels and the extension of its format (".png"),
 // read from the file's header; an invalid size when the bytes are not a
-// PNG, JPEG, GIF or BMP picture. The core has no image library, and the
+// PNG, JPEG, GIF, BMP or SVG picture. The core has no image library, and the
 // document builder needs nothing but the size.
 struct PictureInfo
 {

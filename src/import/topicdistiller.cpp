@@ -14,6 +14,55 @@ namespace Orivel {
 
 namespace {
 
+// The visible text of markup, tags removed and blanks collapsed.
+QString TextOfMarkup(const QString &markup)
+{
+    QString text;
+    bool inTag = false;
+    for (const QChar c : markup) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            text += c.isSpace() ? QLatin1Char(' ') : c;
+    }
+    return text.simplified();
+}
+
+// Whether text holds a sentence: three words or more before a full stop,
+// or a Chinese or Japanese full stop.
+bool HoldsSentence(const QString &text)
+{
+    static const QString cjkEnds = QStringLiteral("\u3002\uFF01\uFF1F");
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (cjkEnds.contains(c))
+            return true;
+        if (c != QLatin1Char('.') && c != QLatin1Char('!') && c != QLatin1Char('?'))
+            continue;
+        if (i + 1 < text.size() && !text.at(i + 1).isSpace())
+            continue; // "file.htm", "3.2"
+        if (text.mid(from, i - from).split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+            return true;
+        from = i + 1;
+    }
+    return false;
+}
+
+// The text of the whole that lies outside the chosen part, when the part is
+// found in it.
+QString TextOutside(const QString &whole, const QString &part)
+{
+    QString text = TextOfMarkup(whole);
+    const QString inner = TextOfMarkup(part);
+    const qsizetype at = text.indexOf(inner);
+    if (inner.isEmpty() || at < 0)
+        return QString();
+    return text.remove(at, inner.size());
+}
+
 class ContentScanner
 {
 public:
@@ -292,6 +341,11 @@ void ContentScanner::Finish()
     }
     const THtmlTag &root = At(0);
     if (root.CharCount > m_threshold)
+        m_result = root.Inner;
+    // Within the threshold lies page furniture ("Back to top", "Next"); a
+    // whole sentence there is the page's own text, such as the lead-in
+    // before a list, and keeps the whole content.
+    else if (!m_options.Piece && !m_result.isEmpty() && HoldsSentence(TextOutside(root.Inner, m_result)))
         m_result = root.Inner;
     if (TrimWhitespace(m_result).isEmpty())
         m_result = root.Inner;

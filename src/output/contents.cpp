@@ -124,6 +124,9 @@ void TContents::loadPage(TContentsItem &item, const QString &nodeUrl)
         item.Accessible = QFileInfo(file).isFile();
         break;
     }
+    case TLeftTreeData::OutsideLink:
+        item.WebAddress = nodeUrl.trimmed();
+        break;
     case TLeftTreeData::NewPage:
         HasUnsavedpage = true;
         if (DefaultPage.isEmpty())

@@ -27,6 +27,7 @@ struct TContentsItem
     int Level = 0;   // 1 for a topic directly under a section root
     int Icon = 0;    // tree picture + 1
     int Status = 0;
+    QString WebAddress; // the outside address of a web-address topic (Status 3); Url stays empty
     QString Keywords;
     QString ContextNumber;
     QString LastPage;   // relative URL of the previous reachable page

@@ -1,6 +1,7 @@
 #include "output/contents.h"
 
 #include "import/titlelist.h"
+#include "project/lefttreedata.h"
 
 namespace Orivel {
 
@@ -12,7 +13,8 @@ TTitleList *addEntry(TTitleLists &list, const TContentsItem &item, int level)
     entry->Topic = item.Title;
     entry->Index = item.Index;
     entry->Level = level;
-    entry->Url = item.Url;
+    // A web-address topic takes its address: the document links to it.
+    entry->Url = item.Status == TLeftTreeData::OutsideLink ? item.WebAddress : item.Url;
     entry->Icon = item.Icon;
     entry->Status = item.Status;
     entry->Keywords = item.Keywords;

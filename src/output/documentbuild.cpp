@@ -6,6 +6,7 @@
 #include "project/ovp.h"
 #include "text/fileoperations.h"
 #include "text/installedprograms.h"
+#include "text/languages.h"
 #include "text/pathforms.h"
 #include "text/userprompts.h"
 
@@ -72,6 +73,7 @@ bool BuildDocument(TContents &contents, TOvp &project, bool pdf, QString *failur
             exporter.Abort = true;
     };
     exporter.Title = project.WordFileTitleSame || project.WordFileTitle.isEmpty() ? project.Title : project.WordFileTitle;
+    exporter.Language = LanguageTagById(project.Language);
     exporter.pdf = output;
     exporter.Settings.Assign(project.DocSetting);
     exporter.UpdateSettings();

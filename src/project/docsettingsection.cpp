@@ -38,6 +38,15 @@ const SettingKey<TDocPDFSettings> docKeys[] = {
     {"PageLayout", &TDocPDFSettings::PageLayout},
 };
 
+// Written only when they differ from their defaults, so that the files of
+// projects that never changed them stay as they were.
+const SettingKey<TDocPDFSettings> optionalDocKeys[] = {
+    {"CoverSubtitle", &TDocPDFSettings::CoverSubtitle},
+    {"CoverPicture", &TDocPDFSettings::CoverPicture},
+    {"PdfA", &TDocPDFSettings::PdfA},
+    {"KeywordIndex", &TDocPDFSettings::KeywordIndex},
+};
+
 QString headingFontKey(int level)
 {
     return QStringLiteral("HeadingFont%1").arg(level);
@@ -55,6 +64,7 @@ void DocSettingReadFromIni(const IniDocument &ini, const QString &section,
         settings.PaperSize = PaperIndexToWordSize(index);
     const TDocPDFSettings current = settings;
     ReadSettingKeys(ini, section, docKeys, current, settings);
+    ReadSettingKeys(ini, section, optionalDocKeys, current, settings);
     // Heading fonts the author chose; a missing or malformed one keeps the
     // font it had.
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
@@ -71,9 +81,17 @@ void DocSettingSaveToIni(IniLineWriter &out, const QString &section,
     out.section(section);
     out.value(paperSizeKey, WordSizeToPaperIndex(settings.PaperSize));
     WriteSettingKeys(out, docKeys, settings);
+    const TDocPDFSettings defaults;
+    if (!settings.CoverSubtitle.isEmpty())
+        out.value(QStringLiteral("CoverSubtitle"), settings.CoverSubtitle);
+    if (!settings.CoverPicture.isEmpty())
+        out.value(QStringLiteral("CoverPicture"), settings.CoverPicture);
+    if (settings.PdfA != defaults.PdfA)
+        out.value(QStringLiteral("PdfA"), settings.PdfA);
+    if (settings.KeywordIndex != defaults.KeywordIndex)
+        out.value(QStringLiteral("KeywordIndex"), settings.KeywordIndex);
     // Only fonts that differ from the defaults are written, so files of
     // projects whose heading styles were never changed stay as they were.
-    const TDocPDFSettings defaults;
     for (int level = 1; level <= TDocPDFSettings::HeadingCount; ++level) {
         if (settings.HeadingFont(level) != defaults.HeadingFont(level))
             out.value(headingFontKey(level), FontToText(settings.HeadingFont(level)));

@@ -1,5 +1,6 @@
 #include "text/languages.h"
 
+#include <QLocale>
 #include <QStringView>
 
 #include <iterator>
@@ -198,6 +199,35 @@ const TLanguages &Languages()
 {
     static const TLanguages table;
     return table;
+}
+
+QString LanguageTagById(const QString &id)
+{
+    const QString name = Languages().GetNameById(id);
+    if (name.isEmpty())
+        return QString();
+    // "Chinese (China)": the language, then the country in brackets.
+    const qsizetype bracket = name.indexOf(QLatin1String(" ("));
+    const QString languageName = bracket < 0 ? name : name.left(bracket);
+    const QString countryName = bracket < 0 ? QString() : name.mid(bracket + 2).chopped(1);
+    for (int value = QLocale::AnyLanguage + 1; value <= QLocale::LastLanguage; ++value) {
+        const auto language = QLocale::Language(value);
+        if (QLocale::languageToString(language).compare(languageName, Qt::CaseInsensitive) != 0)
+            continue;
+        const QList<QLocale> locales = QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyTerritory);
+        QLocale chosen(language);
+        for (const QLocale &locale : locales) {
+            if (!countryName.isEmpty()
+                && QLocale::territoryToString(locale.territory()).compare(countryName, Qt::CaseInsensitive) == 0) {
+                chosen = locale;
+                break;
+            }
+        }
+        if (chosen.language() != language)
+            return QString();
+        return chosen.name().replace(u'_', u'-');
+    }
+    return QString();
 }
 
 } // namespace Orivel

@@ -38,6 +38,11 @@ private:
     QList<TLanguage> m_rows;
 };
 
+// The language tag ("zh-CN", "en-US") of a table row's Id, from its name's
+// language and, when Qt knows it by that name, its country; empty when the
+// Id is not in the table or its language is unknown.
+QString LanguageTagById(const QString &id);
+
 // The one table of the run, built on first use and read only afterwards.
 const TLanguages &Languages();
 

@@ -35,8 +35,9 @@ TEST(DocPDFSettings, Defaults)
     EXPECT_EQ(s.TOCCaption, QStringLiteral("目录"));
     EXPECT_EQ(s.HintFormat, QStringLiteral("参阅 [标题编号]"));
     EXPECT_EQ(s.Addenda, QStringLiteral("Addenda"));
+    const int sizes[] = {20, 16, 14, 12, 11, 11, 11, 11, 11};
     for (int level = 1; level <= 9; ++level)
-        EXPECT_EQ(s.HeadingFont(level), font("Calibri", 29 - 2 * level, 0, "")) << level;
+        EXPECT_EQ(s.HeadingFont(level), font("Calibri", sizes[level - 1], 0, "B")) << level;
 }
 
 TEST(DocPDFSettings, AssignCopiesAllButXEAndKeepsFontsSeparate)

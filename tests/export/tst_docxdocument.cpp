@@ -1,6 +1,9 @@
+#include "export/classstyles.h"
 #include "export/docpdfsettings.h"
+#include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
+#include "export/keywordindex.h"
 #include "export/picturesize.h"
 #include "export/zippackage.h"
 #include "import/titlelist.h"
@@ -68,11 +71,24 @@ TEST(HtmlToDocx, ConvertsFormattingLinksListsAndTables)
         {"<table><tr><th>h1</th><th>h2</th></tr><tr><td colspan=2>wide</td></tr>"
          "<tr><td rowspan=2>tall</td><td>c</td></tr><tr><td>d</td></tr></table>",
          {"<w:gridSpan w:val=\"2\"/>", "<w:vMerge w:val=\"restart\"/>", "<w:vMerge/>", "<w:tblHeader/>",
-          "<w:gridCol w:w=\"4500\"/><w:gridCol w:w=\"4500\"/></w:tblGrid>"},
+          "<w:gridCol w:w=\"4620\"/><w:gridCol w:w=\"4380\"/></w:tblGrid>"},
          {}},
         {"<table width=\"50%\" border=0><tr><td width=\"100\">a</td><td>b</td></tr></table>",
          {"<w:tblW w:w=\"4500\"", "<w:gridCol w:w=\"1500\"/><w:gridCol w:w=\"3000\"/>"},
          {"tblBorders"}},
+        // A first row of bold cells is a header row too; one bold word is not.
+        {"<table><tr><td><b>Name</b></td><td><strong>Use</strong></td></tr><tr><td>a</td><td>b</td></tr></table>",
+         {"<w:tblHeader/>", "w:fill=\"E8EEF4\""},
+         {}},
+        {"<table><tr><td><b>Name</b> of it</td><td>Use</td></tr><tr><td>a</td><td>b</td></tr></table>", {}, {"tblHeader"}},
+        // Columns without widths share by their text: short words stay narrow.
+        {"<table><tr><td>id</td><td>A sentence that needs far more room than the first column does.</td></tr></table>",
+         {"<w:gridCol w:w=\"1280\"/><w:gridCol w:w=\"7720\"/>"},
+         {}},
+        // A nested table wider than its cell is scaled into it (4500 less the cell margins).
+        {"<table><tr><td width=\"50%\">a</td><td width=\"50%\"><table width=\"600\"><tr><td>in</td></tr></table></td></tr></table>",
+         {"<w:tblW w:w=\"4340\" w:type=\"dxa\"/>", "<w:gridCol w:w=\"4340\"/>"},
+         {"<w:gridCol w:w=\"9000\"/>"}},
         // Damaged input: an unclosed tag, a control character, a lone "<".
         {"<p>a &amp; b \x01 < c <b", {">a &amp; b  <", ">&lt; c <"}, {"\x01"}},
         {"<script>var x = '<p>no</p>';</script><p>yes</p>", {">yes<"}, {">no<"}},
@@ -114,6 +130,20 @@ TEST(HtmlToDocx, PicturesAreEmbeddedAndFittedToTheTextWidth)
     EXPECT_TRUE(xml.contains(u8s("<wp:extent cx=\"5715000\" cy=\"714375\"/>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u8s("<wp:extent cx=\"762000\" cy=\"381000\"/>"))) << xml.toStdString();
     EXPECT_EQ(xml.count(u8s("<w:drawing>")), 3);
+    // What cannot be placed is named with the reason.
+    EXPECT_EQ(HtmlToDocx(resources, dir.path(), 9000).Convert(u8s("<img src=\"missing.png\"><img src=\"http://x.org/a.png\">"))
+                  .count(u8s("<w:drawing>")),
+              0);
+    HtmlToDocx converter(resources, dir.path(), 9000);
+    converter.Convert(u8s("<p><img src=\"missing.png\"><img src=\"https://x.org/a.png\"><img src=\"wide.png\"></p>"
+                          "<iframe src=\"map.htm\">fallback</iframe><p>after</p>"));
+    EXPECT_EQ(converter.LeftOut(), QStringList({u8s("missing.png (the file is missing)"),
+                                                u8s("https://x.org/a.png (a picture on the web is not embedded)"),
+                                                u8s("<iframe> map.htm (embedded content and form fields are not carried)")}));
+    // A picture in a cell fits the cell, not half the page.
+    const QString cell = convert(u8s("<table><tr><td width=\"30%\"><img src=\"wide.png\"></td><td>b</td></tr></table>"),
+                                 resources, dir.path());
+    EXPECT_TRUE(cell.contains(u8s("<wp:extent cx=\"1612900\" cy=\"201612\"/>"))) << cell.toStdString();
     // The same file is stored once.
     ASSERT_EQ(resources.Media().size(), 2u);
     EXPECT_EQ(resources.Media()[0].name, u8s("word/media/image1.png"));
@@ -127,6 +157,26 @@ TEST(PictureSize, ReadsTheSizeFromTheHeader)
     QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03", 18);
     EXPECT_EQ(ReadPictureInfo(jpeg).size, QSize(64, 48));
     EXPECT_FALSE(ReadPictureInfo("<html>").valid());
+    struct Svg
+    {
+        const char *xml;
+        QSize size;
+    };
+    const Svg svgs[] = {
+        {"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"120\"/>", QSize(320, 120)},
+        {"<svg width=\"1in\" height=\"72pt\"></svg>", QSize(96, 96)},
+        {"<svg viewBox=\"0 0 50 25\"></svg>", QSize(50, 25)},
+        {"<svg width=\"100%\" viewBox=\"0,0,50,25\"></svg>", QSize(50, 25)},
+        {"<svg width=\"200\" viewBox=\"0 0 50 25\"></svg>", QSize(200, 100)},
+        {"<svg width=\"auto\"></svg>", QSize()},
+        {"<html><svg width=\"5\" height=\"5\"/></html>", QSize()},
+    };
+    for (const Svg &svg : svgs) {
+        const PictureInfo info = ReadPictureInfo(QByteArray(svg.xml));
+        EXPECT_EQ(info.size, svg.size) << svg.xml;
+        if (svg.size.isValid())
+            EXPECT_EQ(info.extension, u8s(".svg"));
+    }
 }
 
 TEST(DocxDocument, PageRulesAndNumbers)
@@ -222,7 +272,7 @@ TEST(DocxDocument, WritesCoverContentsHeadingsHeaderAndFooter)
 
     const QString styles = QString::fromUtf8(ReadZipPart(file, QStringLiteral("word/styles.xml")));
     EXPECT_TRUE(styles.contains(u8s("<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" "
-                                    "w:cs=\"Arial\"/><w:b/><w:bCs/><w:color w:val=\"FF0000\"/><w:sz w:val=\"54\"/>")))
+                                    "w:cs=\"Arial\"/><w:b/><w:bCs/><w:color w:val=\"FF0000\"/><w:sz w:val=\"40\"/>")))
         << styles.toStdString();
     EXPECT_TRUE(styles.contains(u8s("w:styleId=\"Heading9\"")));
     EXPECT_TRUE(QString::fromUtf8(ReadZipPart(file, QStringLiteral("word/header1.xml"))).contains(u8s(">Guide &amp; Co<")));
@@ -291,4 +341,108 @@ TEST(DocxDocument, BodiesOfEverySizeComeBackWhole)
         EXPECT_EQ(xml.count(u8s("<w:t>para ")), paragraphs);
         EXPECT_EQ(xml.count(padding), paragraphs);
     }
+}
+
+TEST(KeywordIndex, SortedMergedAndTwoLevelled)
+{
+    TTitleLists list;
+    const auto add = [&](const char *keywords, const char *bookmark) {
+        TTitleList *entry = list.Add();
+        entry->Keywords = u8s(keywords);
+        entry->Bookmark = QLatin1String(bookmark);
+    };
+    add("setup\r\nInstall/Windows", "Bookmark0");
+    add("Templates`\\Templates/Buttons#buttons`\\install/linux", "Bookmark1");
+    add("Setup\r\n\r\nTemplates", "Bookmark2");
+    add("Orphan", ""); // no bookmark: nothing to lead to
+    const std::vector<IndexTerm> index = CollectKeywordIndex(list);
+    QStringList lines;
+    for (const IndexTerm &term : index)
+        lines += (term.sub.isEmpty() ? term.main : u8s("  ") + term.sub) + u8s(": ") + term.bookmarks.join(u',');
+    EXPECT_EQ(lines, QStringList({u8s("Install: "), u8s("  linux: Bookmark1"), u8s("  Windows: Bookmark0"),
+                                  u8s("setup: Bookmark0,Bookmark2"), u8s("Templates: Bookmark1,Bookmark2"),
+                                  u8s("  Buttons: Bookmark1")}));
+}
+
+// A font is missing when what stands in for it has other metrics; each is named once.
+TEST(DocumentFonts, MissingFontsAreNamedOnceWithTheirStandIn)
+{
+    const QHash<QString, QString> installed = {
+        {u8s("Calibri"), u8s("Carlito")},         {u8s("Courier New"), u8s("Nimbus Mono PS")},
+        {u8s("Segoe UI"), u8s("DejaVu Sans")},    {u8s("DejaVu Sans"), u8s("DejaVu Sans")},
+        {u8s("Consolas"), u8s("Noto Sans Mono")}, {u8s("Unknown"), QString()},
+    };
+    const auto match = [&](const QString &family) { return installed.value(family); };
+    EXPECT_EQ(MissingFonts({u8s("Calibri"), u8s("Segoe UI"), u8s("Courier New"), u8s("segoe ui"), u8s("DejaVu Sans"),
+                            u8s("Consolas"), u8s("Unknown")},
+                           match),
+              QList<FontStandIn>({{u8s("Segoe UI"), u8s("DejaVu Sans")}, {u8s("Consolas"), u8s("Noto Sans Mono")}}));
+}
+
+// The style sheets' rules for a class on a block element become a paragraph
+// style: colours, borders and background, the more specific and later rule
+// winning; rules without such a look, or for descendants, make none.
+TEST(ClassStyles, NotesTipsAndCodeTakeTheirLookFromTheStyleSheet)
+{
+    ClassStyles styles;
+    styles.AddStyleSheet(u8s("/* notes */ p.note, p.tip { border: 1px solid #cfe0f1; border-left: 4px solid #2a7fd4;"
+                             " background: #f0f6fc url(images/note.png) no-repeat 13px 11px; margin: 4px }\n"
+                             "p.tip { border-left-color: #2e9a67; background-color: #f0f9f4 }\n"
+                             ".lead { color: #3a4a5c; font-size: 15px }\n"
+                             "pre { background: #f6f8fa; padding: 10px }\n"
+                             "p.figure { margin: 10px 0 }\n"
+                             "dl.glossary dt { font-weight: bold }"));
+    const QString note = styles.StyleFor(u8s("p"), u8s("note"));
+    const QString tip = styles.StyleFor(u8s("p"), u8s("extra tip"));
+    const QString lead = styles.StyleFor(u8s("div"), u8s("lead"));
+    const QString code = styles.StyleFor(u8s("pre"), QString());
+    EXPECT_FALSE(note.isEmpty());
+    EXPECT_NE(note, tip);
+    EXPECT_EQ(styles.StyleFor(u8s("p"), u8s("note")), note) << "one style a class";
+    EXPECT_TRUE(styles.StyleFor(u8s("p"), u8s("figure")).isEmpty()) << "margins alone make no style";
+    EXPECT_TRUE(styles.StyleFor(u8s("dt"), u8s("glossary")).isEmpty()) << "descendant rules are not taken";
+    EXPECT_TRUE(styles.StyleFor(u8s("div"), u8s("note")).isEmpty()) << "p.note is no rule for a div";
+    const QString xml = styles.StylesXml();
+    const auto styleOf = [&](const QString &id) {
+        const qsizetype at = xml.indexOf(u8s("w:styleId=\"") + id + u'"');
+        return at < 0 ? QString() : xml.mid(at, xml.indexOf(u8s("</w:style>"), at) - at);
+    };
+    EXPECT_TRUE(styleOf(note).contains(u8s("<w:left w:val=\"single\" w:sz=\"24\" w:space=\"4\" w:color=\"2A7FD4\"/>"))) << xml.toStdString();
+    EXPECT_TRUE(styleOf(note).contains(u8s("<w:top w:val=\"single\" w:sz=\"6\" w:space=\"4\" w:color=\"CFE0F1\"/>")));
+    EXPECT_TRUE(styleOf(note).contains(u8s("w:fill=\"F0F6FC\"")));
+    EXPECT_TRUE(styleOf(tip).contains(u8s("w:color=\"2E9A67\"")));
+    EXPECT_TRUE(styleOf(tip).contains(u8s("w:fill=\"F0F9F4\"")));
+    EXPECT_TRUE(styleOf(lead).contains(u8s("<w:color w:val=\"3A4A5C\"/>")));
+    EXPECT_TRUE(styleOf(lead).contains(u8s("<w:sz w:val=\"23\"/>")));
+    EXPECT_TRUE(styleOf(code).contains(u8s("w:fill=\"F6F8FA\"")));
+
+    // The converter gives the paragraphs of a styled block that style.
+    DocxResources resources;
+    resources.Classes().AddStyleSheet(u8s("p.warning { background-color: #fdf5ec }"));
+    const QString body = convert(u8s("<p class=\"warning\">Careful</p><p>Plain</p>"), resources);
+    EXPECT_TRUE(body.contains(u8s("<w:pPr><w:pStyle w:val=\"")) && body.count(u8s("pStyle")) == 1) << body.toStdString();
+}
+
+// A web-address topic is a link to its address, shown as the address; a
+// script address is shown but never linked, and no address gives nothing.
+TEST(DocxDocument, WebAddressTopicsLinkToTheirAddress)
+{
+    TDocPDFSettings settings;
+    DocxDocument doc(settings, u8s("Guide"));
+    doc.AddWebAddress(u8s(" https://example.org/a?b=1&c=2 "));
+    doc.AddWebAddress(u8s("javascript:alert(1)"));
+    doc.AddWebAddress(QString());
+    QString xml;
+    QString rels;
+    for (const ZipPart &part : doc.Parts()) {
+        if (part.name == u8s("word/document.xml"))
+            xml = QString::fromUtf8(part.bytes);
+        else if (part.name == u8s("word/_rels/document.xml.rels"))
+            rels = QString::fromUtf8(part.bytes);
+    }
+    EXPECT_EQ(xml.count(u8s("<w:hyperlink r:id=")), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u8s("<w:rStyle w:val=\"Hyperlink\"/></w:rPr><w:t xml:space=\"preserve\">https://example.org/a?b=1&amp;c=2<")));
+    EXPECT_TRUE(rels.contains(u8s("Target=\"https://example.org/a?b=1&amp;c=2\" TargetMode=\"External\"")));
+    EXPECT_TRUE(xml.contains(u8s(">javascript:alert(1)<")));
+    EXPECT_FALSE(rels.contains(u8s("javascript:")));
 }

@@ -189,6 +189,30 @@ TEST_F(TopicFileTest, DistillerDropsAnEarlyTitleAndWhatComesBefore)
     EXPECT_TRUE(topic->TitleFound);
 }
 
+// A little text beside the content is dropped as page furniture, but a
+// sentence there is the page's own: a lead-in before a list stays.
+TEST_F(TopicFileTest, DistillerKeepsASentenceBesideTheContent)
+{
+    const QString list = u8s("<dl>") + Repeat("<dt>Term</dt><dd>A definition of it.</dd>", 20) + u8s("</dl>"); // 380 visible
+    struct Case
+    {
+        const char *name;
+        QString before;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a lead sentence", u8s("<p class=\"lead\">Terms used in this help.</p>"), true},
+        {"a Chinese sentence", u8s("<p>本页说明术语。</p>"), true},
+        {"a navigation line", u8s("<p>Back to top</p>"), false},
+        {"a file name is no sentence end", u8s("<p>See intro.htm</p>"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto topic = page(c.before + list);
+        EXPECT_EQ(topic->Distiller(), c.kept ? c.before + list : list);
+    }
+}
+
 TEST_F(TopicFileTest, DistillerKeepsTheTextBetweenTheMarks)
 {
     const QString content = u8s("<p>") + Repeat("content ", 15) + u8s("</p>");

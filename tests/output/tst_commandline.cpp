@@ -233,8 +233,9 @@ TEST(CommandLine, SampleBuildsItsWordDocumentAndPdf)
     EXPECT_TRUE(xml.contains(u8s("<w:pStyle w:val=\"Heading1\"/>")));
     EXPECT_TRUE(xml.contains(u8s("w:name=\"Bookmark0\"")));
     EXPECT_TRUE(xml.contains(u8s(" PAGEREF Bookmark0 \\h ")));
-    EXPECT_EQ(xml.count(u8s("<w:sectPr>")), 2) << "the cover is a section of its own";
-    EXPECT_TRUE(xml.contains(u8s("<w:pgNumType w:start=\"1\"/>")));
+    // The cover, the body, the index's heading and columns, and the end.
+    EXPECT_EQ(xml.count(u8s("<w:sectPr>")), 5) << "the cover and the index are sections of their own";
+    EXPECT_EQ(xml.count(u8s("<w:pgNumType w:start=\"1\"/>")), 1) << "numbers start after the cover, once";
     const qint64 textWidthEmu = qint64(11906 - 2 * 1720) * 635;
     static const QRegularExpression extent(u8s("<wp:extent cx=\"(\\d+)\""));
     int pictures = 0;

@@ -173,3 +173,20 @@ TEST_F(Contents, TitleListForOneDocumentExport)
     contents.AssignToTitleList(discarded, true, QStringLiteral("More"));
     EXPECT_EQ(discarded.Count(), 3);
 }
+
+// A web-address topic brings its address to the document export, which
+// links to it; the other builds keep its Url empty.
+TEST_F(Contents, WebAddressTopicKeepsItsAddressForTheDocument)
+{
+    TLeftTreeData web;
+    web.Url = u8s(" https://example.org/reference/ ");
+    web.Status = TLeftTreeData::OutsideLink;
+    project.TreeView().appendNode(project.tnTableOfContents, u8s("Online"), web);
+    fill();
+    EXPECT_TRUE(toc(0).Url.isEmpty());
+    TTitleLists list;
+    contents.AssignToTitleList(list, true, QString());
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0]->Status, 3);
+    EXPECT_EQ(list[0]->Url, u8s("https://example.org/reference/"));
+}

@@ -265,6 +265,29 @@ TEST_F(ProjectFile, MissingSectionsKeepDefaultsAndExportSettings)
     EXPECT_EQ(project.WebHelpOutputFolder, QString());
 }
 
+// The cover, PDF/A and keyword-index choices are written only when they differ
+// from their defaults (the canonical file above has neither), and read back.
+TEST_F(ProjectFile, ExportChoicesBeyondTheDefaultsRoundTrip)
+{
+    TOvp project;
+    project.DocSetting.PdfA = true;
+    project.DocSetting.KeywordIndex = false;
+    project.DocSetting.CoverSubtitle = u8s("Version 2.1");
+    project.DocSetting.CoverPicture = u8s("images\\cover.png");
+    const QString saved = path(QStringLiteral("choices.ovp"));
+    ASSERT_TRUE(project.SaveToIni(saved).ok());
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(fileBytes(saved).constData() + 2),
+                                            (fileBytes(saved).size() - 2) / 2);
+    EXPECT_TRUE(text.contains(u8s("CoverSubtitle=Version 2.1\r\nCoverPicture=images\\cover.png\r\nPdfA=1\r\nKeywordIndex=0\r\n")))
+        << text.toStdString();
+    TOvp again;
+    ASSERT_TRUE(again.ReadFromIni(saved).ok());
+    EXPECT_TRUE(again.DocSetting.PdfA);
+    EXPECT_FALSE(again.DocSetting.KeywordIndex);
+    EXPECT_EQ(again.DocSetting.CoverSubtitle, u8s("Version 2.1"));
+    EXPECT_EQ(again.DocSetting.CoverPicture, u8s("images\\cover.png"));
+}
+
 TEST_F(ProjectFile, FailuresNameTheFileAndChangeNothing)
 {
     TOvp project;

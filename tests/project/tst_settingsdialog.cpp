@@ -377,11 +377,11 @@ TEST_F(SettingsDialog, HeadingStylesAreEditedAndKeptWithTheProject)
             return int(QDialog::Rejected);
         };
         headings.ButtonClick(4);
-        EXPECT_EQ(headings.HeadingFonts()[3].Size, 21);
+        EXPECT_EQ(headings.HeadingFonts()[3].Size, 12);
         return int(QDialog::Accepted);
     };
     click(dialog, "btnHeadings");
-    EXPECT_EQ(project.DocSetting.HeadingFont(3).Size, 23); // not before "确定"
+    EXPECT_EQ(project.DocSetting.HeadingFont(3).Size, 14); // not before "确定"
     click(dialog, "btnOK");
     const TDocFont &font = project.DocSetting.HeadingFont(3);
     EXPECT_EQ(font.Size, 40);
@@ -395,7 +395,7 @@ TEST_F(SettingsDialog, HeadingStylesAreEditedAndKeptWithTheProject)
     TOvp reopened;
     ASSERT_TRUE(reopened.ReadFromIni(saved).ok());
     EXPECT_EQ(reopened.DocSetting.HeadingFont(3), font);
-    EXPECT_EQ(reopened.DocSetting.HeadingFont(4).Size, 21);
+    EXPECT_EQ(reopened.DocSetting.HeadingFont(4).Size, 12);
 }
 
 TEST_F(SettingsDialog, TheCommandOpensOnAPageAndRefreshesTheTreePictures)

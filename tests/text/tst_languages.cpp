@@ -84,3 +84,12 @@ TEST(LanguagesTest, EveryRowIsUsable)
         EXPECT_EQ(languages.GetIndexById(row.Id), i) << "duplicate id " << row.Id.toStdString();
     }
 }
+
+TEST(LanguagesTest, LanguageTagsForDocuments)
+{
+    EXPECT_EQ(LanguageTagById(QStringLiteral("0x0409")), QStringLiteral("en-US"));
+    EXPECT_EQ(LanguageTagById(QStringLiteral("0x0804")), QStringLiteral("zh-CN"));
+    EXPECT_EQ(LanguageTagById(QStringLiteral("0x0404")), QStringLiteral("zh-TW"));
+    EXPECT_EQ(LanguageTagById(QStringLiteral("0x0411")), QStringLiteral("ja-JP"));
+    EXPECT_EQ(LanguageTagById(QStringLiteral("0x9999")), QString());
+}

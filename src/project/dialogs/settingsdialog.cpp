@@ -86,6 +86,8 @@ struct SettingsBindings
                  {ui.edtTOCCaption, doc(&D::TOCCaption)},
                  {ui.edtHintFormat, doc(&D::HintFormat)},
                  {ui.edtAddenda, doc(&D::Addenda)},
+                 {ui.edtCoverSubtitle, doc(&D::CoverSubtitle)},
+                 {ui.edtCoverPicture, doc(&D::CoverPicture)},
                  {ui.edtPDFfile, at(&F::PDFfile)},
                  {ui.edtSingleHtmlOutputFolder, at(&F::SingleHtmlOutputFolder)},
                  {ui.edtSingleHtmlTitle, at(&F::SingleHtmlTitle)},
@@ -107,6 +109,8 @@ struct SettingsBindings
                  {ui.cbToc, doc(&D::Toc)},
                  {ui.cbTitleNumber, doc(&D::TitleNumber)},
                  {ui.cbAddHint, doc(&D::AddHint)},
+                 {ui.cbKeywordIndex, doc(&D::KeywordIndex)},
+                 {ui.cbPdfA, doc(&D::PdfA)},
                  {ui.cbSingleHtmlSame, at(&F::SingleHtmlSame)},
                  {ui.cbSingleHtmlHasToc, at(&F::SingleHtmlHasToc)}};
         radios = {{ui.rbDefaultTemplate, ui.rbCustomTemplate, at(&F::DefaultTemplate)},
@@ -326,6 +330,9 @@ void TfrmSettings::synchronise()
     for (QWidget *w : {static_cast<QWidget *>(ui->lblShowLevel), static_cast<QWidget *>(ui->seShowLevel),
                        static_cast<QWidget *>(ui->lblTOCCaption), static_cast<QWidget *>(ui->edtTOCCaption)})
         w->setEnabled(tied.Doc.Toc);
+    for (QWidget *w : {static_cast<QWidget *>(ui->lblCoverSubtitle), static_cast<QWidget *>(ui->edtCoverSubtitle),
+                       static_cast<QWidget *>(ui->lblCoverPicture), static_cast<QWidget *>(ui->edtCoverPicture)})
+        w->setEnabled(tied.Doc.Cover);
     ui->lblAddenda->setEnabled(!tied.Doc.Discard);
     ui->edtAddenda->setEnabled(!tied.Doc.Discard);
 }

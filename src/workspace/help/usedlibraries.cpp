@@ -1,6 +1,7 @@
 #include "workspace/help/usedlibraries.h"
 
-#include <qpdf/QPDF.hh>
+// The C interface: its header compiles with every compiler we build with.
+#include <qpdf/qpdf-c.h>
 #include <unicode/uvernum.h>
 #include <zip.h>
 #include <zlib.h>
@@ -18,7 +19,7 @@ QList<UsedLibrary> CoreLibraries()
         {QStringLiteral("Hunspell"), QString::fromLatin1(ORIVEL_HUNSPELL_VERSION), QStringLiteral("MPL-1.1 / LGPL-2.1")},
         {QStringLiteral("libzip"), QString::fromLatin1(zip_libzip_version()), QStringLiteral("BSD-3-Clause")},
         {QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()), QStringLiteral("Zlib")},
-        {QStringLiteral("qpdf"), QString::fromStdString(QPDF::QPDFVersion()), QStringLiteral("Apache-2.0")},
+        {QStringLiteral("qpdf"), QString::fromLatin1(qpdf_get_qpdf_version()), QStringLiteral("Apache-2.0")},
         // CHMLib tells no version of its own.
         {QStringLiteral("CHMLib"), QString(), QStringLiteral("LGPL-2.1")},
     };

@@ -453,6 +453,22 @@ TEST_F(WebHelp, HostileTitlesAndKeywordsComeOutAsText)
     EXPECT_TRUE(index.contains(u8s("['a\\\\\\'b&quot;c&amp;d','topics/p3.htm']")));
 }
 
+TEST_F(WebHelp, WebAddressTopicsLinkToTheirAddressAndScriptsToNothing)
+{
+    writePage(QStringLiteral("a.htm"), "x");
+    topic(toc(), u8s("Page"), QStringLiteral("a.htm"));
+    topic(toc(), u8s("Web"), u8s(" https://example.org/a?b=1&c=2 "), QString(), TLeftTreeData::OutsideLink);
+    topic(toc(), u8s("Mail"), u8s("mailto:help@example.org"), QString(), TLeftTreeData::OutsideLink);
+    topic(toc(), u8s("Script"), u8s("javascript:alert(1)"), QString(), TLeftTreeData::OutsideLink);
+    fill();
+    for (const QString &tree : {MakeJs(*contents), MakeHTML(*contents)}) {
+        EXPECT_TRUE(tree.contains(u8s("href=\"https://example.org/a?b=1&amp;c=2\""))) << tree.toStdString();
+        EXPECT_TRUE(tree.contains(u8s("href=\"mailto:help@example.org\"")));
+        EXPECT_FALSE(tree.contains(u8s("javascript:")));
+        EXPECT_FALSE(tree.contains(u8s("href=\"topics/\"")));
+    }
+}
+
 TEST(WebHelpSearch, SearchDataEscapesEveryValue)
 {
     TTextsForWeb texts{{u8s("line\r\nnext \\ \"q\" 'a' </script>\u2028"), u8s("T \"1\""), u8s("topics/a.htm")},

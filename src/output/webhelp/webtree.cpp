@@ -5,6 +5,8 @@
 #include "project/ovp.h"
 #include "text/htmlentities.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace Orivel {
@@ -38,9 +40,20 @@ QString collapsedExpander(int code, bool drawLines)
     return drawLines ? QLatin1String(names[code]) : QStringLiteral("plus.gif");
 }
 
+// A web-address topic's address when it leads to the web or to mail; a
+// script or an unknown scheme leads nowhere.
+QString webAddressTarget(const QString &address)
+{
+    static const QRegularExpression allowed(QStringLiteral("^(https?|ftp|mailto):"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return allowed.match(address).hasMatch() ? address : QStringLiteral("#");
+}
+
 // The href of an item, entity-encoded for the attribute.
 QString linkTarget(const TContentsItem &item)
 {
+    if (item.Status == TLeftTreeData::OutsideLink)
+        return EncodeHtmlEntities(webAddressTarget(item.WebAddress));
     QString url = item.Url;
     url.replace(u'\\', u'/');
     const QString topics = QStringLiteral("topics/") + url;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as clipboard markup to the paste cleaner: whatever
-// comes in, what goes into the page carries no script, no style block and no
-// script address, and cleaning it again changes nothing that matters.
+// comes in, what goes into the page carries no script, no style block, no
+// event attribute and no script address, also when cleaned again.
 
 #include "text/pastecleaner.h"
 
@@ -11,11 +11,31 @@
 
 namespace {
 
+// The tags of the cleaned markup (text is escaped, so every "<" followed by a
+// letter starts one), read attribute by attribute: no script or style
+// element, no event attribute, no address that runs a script.
 bool carriesScript(const QString &html)
 {
-    static const QRegularExpression script(QStringLiteral("<\\s*(script|style)\\b|href\\s*=\\s*[\"']?\\s*javascript:"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return script.match(html).hasMatch();
+    static const QRegularExpression tag(
+        QStringLiteral("<([A-Za-z][A-Za-z0-9:]*)((?:\\s+[^\\s=/>]+(?:\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>]+))?)*)\\s*/?>"));
+    static const QRegularExpression attribute(
+        QStringLiteral("\\s+([^\\s=/>]+)(?:\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+))?"));
+    static const QRegularExpression scriptAddress(QStringLiteral("^[\"']?\\s*(javascript|vbscript):"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    for (auto tags = tag.globalMatch(html); tags.hasNext();) {
+        const QRegularExpressionMatch t = tags.next();
+        const QString name = t.captured(1).toLower();
+        if (name == QLatin1String("script") || name == QLatin1String("style"))
+            return true;
+        for (auto attributes = attribute.globalMatch(t.captured(2)); attributes.hasNext();) {
+            const QRegularExpressionMatch a = attributes.next();
+            const QString key = a.captured(1).toLower();
+            if (key.startsWith(QLatin1String("on"))
+                || ((key == QLatin1String("href") || key == QLatin1String("src")) && scriptAddress.match(a.captured(2)).hasMatch()))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace

@@ -54,7 +54,9 @@ void makePdf(const QString &path, bool objectStreams = true)
                         QPDFObjectHandle::newStream(&pdf, std::string("0 0 m 100 100 l S % ") + box));
         pdf.addPage(page, false);
     }
-    QPDFWriter writer(pdf, localPath(path).c_str());
+    // The writer keeps the name's pointer until it writes.
+    const std::string file = localPath(path);
+    QPDFWriter writer(pdf, file.c_str());
     writer.setCompressStreams(false);
     writer.setObjectStreamMode(objectStreams ? qpdf_o_generate : qpdf_o_disable);
     writer.write();

@@ -778,13 +778,13 @@ private:
                || (!m_open.isEmpty() && topKind() == Kind::Boundary
                    && m_open.last().source == QLatin1StringView("p")))
             pop();
+        // The lists open right at the top: lists under a block that ended (or
+        // outside the table cell the paragraph is in) are not continued.
         int depth = 0;
-        for (const OpenElement &e : std::as_const(m_open)) {
-            if (e.kind == Kind::WordList && e.source == QLatin1StringView("#list"))
+        for (qsizetype i = m_open.size() - 1; i >= 0 && m_open.at(i).kind == Kind::WordList; --i) {
+            if (m_open.at(i).source == QLatin1StringView("#list"))
                 ++depth;
         }
-        if (topKind() != Kind::WordList)
-            depth = 0;  // lists under a block that ended are not continued
         const QString tag = ordered ? QStringLiteral("ol") : QStringLiteral("ul");
         while (depth > level) {
             pop();  // item

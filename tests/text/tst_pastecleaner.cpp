@@ -83,6 +83,10 @@ const CleanCase cleanCases[] = {
     {"a word processor's list paragraph with nothing open around it",
      "<p style=\"mso-list:l0 level1 lfo1\">One</p><p style=\"mso-list:l0 level2 lfo1\">Two</p>",
      "<ul><li>One<ul><li>Two</li></ul></li></ul>"},
+    {"a word processor's list in a cell continues only the lists opened in that cell",
+     "<p style=\"mso-list:l0 level3\">a<tr><td><p style=\"mso-list:l0 level1\">b"
+     "<p style=\"mso-list:l0 level1\">c<p style=\"mso-list:l0 level1\">d",
+     "<ul><li><ul><li><ul><li>a<td><ul><li>b</li><li>c</li><li>d</li></ul></td></li></ul></li></ul></li></ul>"},
     {"office conditionals and its paragraph marks",
      "<p>a<o:p></o:p></p><!--[if gte mso 9]><xml><o:x/></xml><![endif]--><p>b<![if !vml]>c<![endif]>"
      "<o:p>&nbsp;</o:p></p>",

@@ -4,8 +4,8 @@
 // contents and an index file.
 // Nothing may crash, hang, or write outside the destination folder.
 
-#include "import/chmdecompile.h"
-#include "import/chmdistill.h"
+#include "distill/chmdecompile.h"
+#include "distill/chmdistill.h"
 #include "text/chmdirectory.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // body goes into a whole document, every XML part of which must be well
 // formed, and the written package must read back through our zip reader.
 
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
 #include "export/zippackage.h"

@@ -3,7 +3,7 @@
 // through a bookmark) and a page linked from it. Nothing may crash, hang, or
 // write outside the help folder.
 
-#include "import/chmdistill.h"
+#include "distill/chmdistill.h"
 
 #include <QDir>
 #include <QDirIterator>

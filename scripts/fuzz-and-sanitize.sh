@@ -14,7 +14,7 @@ source "$repo/scripts/fuzz-common.sh"
 fuzz_configure
 
 # The test programs that run without the editing engine or the window.
-core_tests=(text_tests project_tests output_tests export_tests import_tests check_tests spell_tests
+core_tests=(text_tests project_tests distill_tests output_tests export_tests import_tests check_tests spell_tests
   workspace_tests chmwriter_tests chmwriter_property)
 targets=()
 for target in "${fuzz_targets[@]}"; do targets+=("${target}_fuzzer"); done

@@ -13,7 +13,7 @@
 #include "spell/projectspellcheck.h"
 #include "workspace/mainwindow/applicationstart.h"
 #include "workspace/newproject/importcommand.h"
-#include "workspace/programtexts.h"
+#include "text/programtexts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,10 +7,10 @@
 // and the per-topic time of docxAssembly at the two sizes.
 
 #include "generatedprojects.h"
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -6,7 +6,7 @@
 - writes docs/manual/orivel.ovp from the topic table below.
 
 The context numbers are the manual's map: the program opens the topic of a
-window or dialog by its number (src/workspace/help/helpcontexts.h), so a
+window or dialog by its number (src/help/helpcontexts.h), so a
 number stays with its subject when topics move.
 
 Run from anywhere: python3 scripts/assets/make_manual_project.py

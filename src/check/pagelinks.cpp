@@ -1,7 +1,7 @@
 #include "check/pagelinks.h"
 
-#include "export/tagclasses.h"
-#include "import/distilllinks.h"
+#include "distill/tagclasses.h"
+#include "distill/distilllinks.h"
 #include "text/pathforms.h"
 
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "check/projectcheck.h"
 
 #include "check/pagelinks.h"
-#include "export/tagclasses.h"
-#include "import/distilllinks.h"
+#include "distill/tagclasses.h"
+#include "distill/distilllinks.h"
 #include "output/outputfolders.h"
 #include "project/ovp.h"
 #include "text/pathforms.h"

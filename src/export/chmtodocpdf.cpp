@@ -1,6 +1,6 @@
 #include "export/chmtodocpdf.h"
 
-#include "export/blocktext.h"
+#include "distill/blocktext.h"
 #include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/docpdfsettings.h"
-#include "import/chmdistill.h"
+#include "project/docpdfsettings.h"
+#include "distill/chmdistill.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "export/docxdocument.h"
 
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "export/keywordindex.h"
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "export/keywordindex.h"
 
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 
 #include <QCollator>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/chmdistill.h"
+#include "distill/chmdistill.h"
 #include "text/fileresult.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "output/chmbuild.h"
 
+#include "output/chmprojectwriter.h"
 #include "output/contents.h"
 #include "output/outputfolders.h"
 #include "output/pagetemplate.h"
@@ -364,7 +365,7 @@ bool BuildChm(TContents &contents, TOvp &project, QString *failure)
     };
     chm.pLOGSTRING = showCompilerLine;
     chm.pPROGRESS = showCompilerLine;
-    const FileResult output = chm.Output(true, project.ViewCompiledFile, !project.DeleteProject);
+    const FileResult output = OutputChmProject(chm, true, project.ViewCompiledFile, !project.DeleteProject);
     chm.pLOGSTRING = nullptr;
     chm.pPROGRESS = nullptr;
     if (!output.ok())

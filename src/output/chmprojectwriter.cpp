@@ -1,7 +1,8 @@
 // The HTML Help project files of a build and their compiling.
 #include "output/chmcompiler.h"
 #include "output/chmcontextmap.h"
-#include "output/chmproject.h"
+#include "output/chmprojectwriter.h"
+#include "project/chmproject.h"
 
 #include "text/codepages.h"
 #include "text/pathforms.h"
@@ -98,108 +99,108 @@ FileResult saveBytes(const QByteArray &bytes, const QString &fileName)
 
 } // namespace
 
-QString TCHMProject::WindowDefinition() const
+QString ChmWindowDefinition(const TCHMProject &chm)
 {
     const QString position = QStringLiteral("[%1,%2,%3,%4]")
-                                 .arg(Left)
-                                 .arg(Top)
-                                 .arg(Left + Width)
-                                 .arg(Top + Height);
+                                 .arg(chm.Left)
+                                 .arg(chm.Top)
+                                 .arg(chm.Left + chm.Width)
+                                 .arg(chm.Top + chm.Height);
     const QStringList fields = {
-        quoted(Title),
-        quoted(HHCFile),
-        quoted(HHKFile),
-        quoted(DefaultTopic), // default file
-        quoted(DefaultTopic), // home
-        quoted(DefaultTopic), // jump 1
+        quoted(chm.Title),
+        quoted(chm.HHCFile),
+        quoted(chm.HHKFile),
+        quoted(chm.DefaultTopic), // default file
+        quoted(chm.DefaultTopic), // home
+        quoted(chm.DefaultTopic), // jump 1
         quoted(QString()),    // jump 1 text
         QString(),            // jump 2
         QString(),            // jump 2 text
-        hex(Face),
-        QString::number(PaneWidth),
-        hex(Toolbar),
+        hex(chm.Face),
+        QString::number(chm.PaneWidth),
+        hex(chm.Toolbar),
         position,
-        hex(Window),
-        hex(WindowEx),
+        hex(chm.Window),
+        hex(chm.WindowEx),
         QString(), // show state
-        QLatin1String(ShowPane ? "0" : "1"),
-        QString::number(DefaultTab),
+        QLatin1String(chm.ShowPane ? "0" : "1"),
+        QString::number(chm.DefaultTab),
         QString(), // pane position
         QStringLiteral("0"),
     };
     return fields.join(u',') + u',';
 }
 
-FileResult TCHMProject::OutputHHP(const QString &fileName) const
+FileResult OutputHHP(const TCHMProject &chm, const QString &fileName)
 {
-    HhpText hhp(CodePage);
+    HhpText hhp(chm.CodePage);
     hhp.plain("[OPTIONS]");
     hhp.plain("Auto Index=No");
     hhp.plain("Binary Index=Yes");
     hhp.plain("Compatibility=1.1 or later");
-    hhp.fileName(QLatin1String("Compiled file=") + CHM);
-    hhp.fileName(QLatin1String("Contents file=") + HHCFile);
-    hhp.text(QLatin1String("Default Font=") + Font);
+    hhp.fileName(QLatin1String("Compiled file=") + chm.CHM);
+    hhp.fileName(QLatin1String("Contents file=") + chm.HHCFile);
+    hhp.text(QLatin1String("Default Font=") + chm.Font);
     hhp.plain("Default Window=main");
-    hhp.text(QLatin1String("Default topic=") + DefaultTopic);
+    hhp.text(QLatin1String("Default topic=") + chm.DefaultTopic);
     hhp.plain("Display compile progress=No");
-    hhp.fileName(QLatin1String("Error log file=") + LOGFile);
+    hhp.fileName(QLatin1String("Error log file=") + chm.LOGFile);
     hhp.plain("Full-text search=Yes");
-    hhp.fileName(QLatin1String("Index file=") + HHKFile);
-    hhp.text(QLatin1String("Language=") + Language);
-    hhp.text(QLatin1String("Title=") + Title);
+    hhp.fileName(QLatin1String("Index file=") + chm.HHKFile);
+    hhp.text(QLatin1String("Language=") + chm.Language);
+    hhp.text(QLatin1String("Title=") + chm.Title);
     hhp.plain("");
     hhp.plain("[WINDOWS]");
-    hhp.text(QLatin1String("main=") + WindowDefinition());
+    hhp.text(QLatin1String("main=") + ChmWindowDefinition(chm));
     hhp.plain("");
     hhp.plain("[FILES]");
-    for (const QString &file : Files)
+    for (const QString &file : chm.Files)
         hhp.fileName(file);
     hhp.plain("");
-    if (!Alias.isEmpty()) {
+    if (!chm.Alias.isEmpty()) {
         hhp.plain("[ALIAS]");
         // Alias ends with a line end of its own, so an empty line follows it.
-        hhp.fileName(Alias);
+        hhp.fileName(chm.Alias);
         hhp.plain("");
     }
-    if (!Map.isEmpty()) {
+    if (!chm.Map.isEmpty()) {
         hhp.plain("[MAP]");
-        hhp.fileName(QLatin1String("#include ") + HFile);
+        hhp.fileName(QLatin1String("#include ") + chm.HFile);
         hhp.plain("");
     }
     return saveBytes(hhp.bytes(), fileName);
 }
 
-FileResult TCHMProject::OutputHHC(const QString &fileName) const
+FileResult OutputHHC(const TCHMProject &chm, const QString &fileName)
 {
     const QString text = sitemapHead()
                          + QLatin1String("   <OBJECT type=\"text/site properties\"> \r\n"
                                          "     <param name=\"FrameName\" value=\"right\">\r\n")
-                         + QLatin1String("     <param name=\"Font\" value=\"") + ContentsFont
+                         + QLatin1String("     <param name=\"Font\" value=\"") + chm.ContentsFont
                          + QLatin1String("\">\r\n")
                          + QLatin1String("     <param name=\"ImageType\" value=\"")
-                         + QLatin1String(UseFolder ? "Folder" : "Book") + QLatin1String("\">\r\n")
+                         + QLatin1String(chm.UseFolder ? "Folder" : "Book") + QLatin1String("\">\r\n")
                          + QLatin1String("     <param name=\"Window Styles\" value=\"")
-                         + hex(WinStyle) + QLatin1String("\">\r\n")
+                         + hex(chm.WinStyle) + QLatin1String("\">\r\n")
                          + QLatin1String("     <param name=\"ExWindow Styles\" value=\"")
-                         + hex(WinStyleEx) + QLatin1String("\">\r\n")
-                         + QLatin1String("   </OBJECT>\r\n") + TOC + CrLf + sitemapTail();
-    return SaveTextFile(text, fileName, CodePage, WriteMode::Scratch);
+                         + hex(chm.WinStyleEx) + QLatin1String("\">\r\n")
+                         + QLatin1String("   </OBJECT>\r\n") + chm.TOC + CrLf + sitemapTail();
+    return SaveTextFile(text, fileName, chm.CodePage, WriteMode::Scratch);
 }
 
-FileResult TCHMProject::OutputHHK(const QString &fileName) const
+FileResult OutputHHK(const TCHMProject &chm, const QString &fileName)
 {
     const QString text = sitemapHead() + QLatin1String("<OBJECT type=\"text/site properties\">\r\n")
-                         + QLatin1String("<param name=\"Font\" value=\"") + IndexFont
-                         + QLatin1String("\">\r\n") + QLatin1String("</OBJECT>\r\n") + IndexList
+                         + QLatin1String("<param name=\"Font\" value=\"") + chm.IndexFont
+                         + QLatin1String("\">\r\n") + QLatin1String("</OBJECT>\r\n") + chm.IndexList
                          + CrLf + sitemapTail();
-    return SaveTextFile(text, fileName, CodePage, WriteMode::Scratch);
+    return SaveTextFile(text, fileName, chm.CodePage, WriteMode::Scratch);
 }
 
-FileResult TCHMProject::OutputH(const QString &fileName) const
+FileResult OutputH(const TCHMProject &chm, const QString &fileName)
 {
     // Its names must match the alias lines, which are written as file names.
-    return saveBytes(QFile::encodeName(Map), fileName);
+    return saveBytes(QFile::encodeName(chm.Map), fileName);
 }
 
 namespace {
@@ -224,102 +225,106 @@ void collectFiles(const QString &dir, const QDir &base, const QSet<QString> &ski
 
 } // namespace
 
-void TCHMProject::GetFiles(const QString &dir)
+void AddChmProjectFiles(TCHMProject &chm, const QString &dir)
 {
     // Only what the build itself writes into the folder stays out: an
     // author's page or a file a page refers to goes in whatever its name
     // ("email.header.html", "api.h").
-    const QString base = QFileInfo(CHM).fileName();
+    const QString base = QFileInfo(chm.CHM).fileName();
     const auto absolute = [](const QString &file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
-    QSet<QString> skip{absolute(CompiledTarget())};
+    QSet<QString> skip{absolute(CompiledChmFile(chm))};
     for (const char *extension : {".hhp", ".hhc", ".hhk", ".h", ".log"})
-        skip.insert(absolute(Folder + changeExtension(base, QLatin1String(extension))));
-    collectFiles(dir, QDir(Folder), skip, Files);
+        skip.insert(absolute(chm.Folder + changeExtension(base, QLatin1String(extension))));
+    collectFiles(dir, QDir(chm.Folder), skip, chm.Files);
 }
 
-QString TCHMProject::CompiledTarget() const
+QString CompiledChmFile(const TCHMProject &chm)
 {
-    return isAbsolute(CHM) ? CHM : Folder + CHM;
+    return isAbsolute(chm.CHM) ? chm.CHM : chm.Folder + chm.CHM;
 }
 
-void TCHMProject::log(const QString &line) const
+namespace {
+
+void logLine(const TCHMProject &chm, const QString &line)
 {
-    if (pLOGSTRING)
-        pLOGSTRING(line);
-    else if (pPROGRESS)
-        pPROGRESS(line);
+    if (chm.pLOGSTRING)
+        chm.pLOGSTRING(line);
+    else if (chm.pPROGRESS)
+        chm.pPROGRESS(line);
 }
 
-FileResult TCHMProject::Compile(const QString &chmHHP) const
+} // namespace
+
+FileResult CompileChmProject(const TCHMProject &chm, const QString &chmHHP)
 {
     ChmCompileJob job;
     job.projectFile = chmHHP;
-    job.outputFile = CompiledTarget();
-    job.log = [this](const QString &line) { log(line); };
+    job.outputFile = CompiledChmFile(chm);
+    job.log = [&chm](const QString &line) { logLine(chm, line); };
     const ChmCompileResult run = CompileChm(job);
     if (!run.result)
-        log(run.result.error());
+        logLine(chm, run.result.error());
     return run.result;
 }
 
-FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
+FileResult OutputChmProject(TCHMProject &chm, bool CompileIt, bool Preview, bool DelProj)
 {
-    SetToolbar();
-    SetFace();
-    SetWindow();
-    SetWindowEx();
-    SetWinStyle();
-    SetWinStyleEx();
+    chm.SetToolbar();
+    chm.SetFace();
+    chm.SetWindow();
+    chm.SetWindowEx();
+    chm.SetWinStyle();
+    chm.SetWinStyleEx();
 
-    Files.clear();
+    chm.Files.clear();
     // The project's context map stays as it is; the files written for this
     // compile carry a form other compilers (chmcmd) take too, so a kept
     // project still compiles with them. Our compiler stores a page named
     // twice ("page.htm", "./page.htm") once.
-    const QString projectAlias = Alias;
-    const QString projectMap = Map;
+    const QString projectAlias = chm.Alias;
+    const QString projectMap = chm.Map;
     const auto restoreContextMap = qScopeGuard([&] {
-        Alias = projectAlias;
-        Map = projectMap;
+        chm.Alias = projectAlias;
+        chm.Map = projectMap;
     });
-    if (AutoSearch) {
-        GetFiles(Folder + SourceFolder);
-        const ChmContextMap compilable = CompilableContextMap(Alias, Map, Files);
-        Alias = compilable.alias;
-        Map = compilable.map;
-        Files += compilable.extraFiles;
+    if (chm.AutoSearch) {
+        AddChmProjectFiles(chm, chm.Folder + chm.SourceFolder);
+        const ChmContextMap compilable = CompilableContextMap(chm.Alias, chm.Map, chm.Files);
+        chm.Alias = compilable.alias;
+        chm.Map = compilable.map;
+        chm.Files += compilable.extraFiles;
         if (!compilable.leftOut.isEmpty())
-            log(Texts::tr("Context numbers left out of the help file, their pages are not in it: %1")
+            logLine(chm, Texts::tr("Context numbers left out of the help file, their pages are not in it: %1")
                     .arg(compilable.leftOut.join(QLatin1String(", "))));
     }
 
-    const QString base = QFileInfo(CHM).fileName();
-    LOGFile = changeExtension(base, QLatin1String(".log"));
-    HHCFile.clear();
-    HHKFile.clear();
-    HFile.clear();
-    if (Content && !TOC.isEmpty()) {
-        HHCFile = changeExtension(base, QLatin1String(".hhc"));
-        if (FileResult written = OutputHHC(Folder + HHCFile); !written)
+    const QString base = QFileInfo(chm.CHM).fileName();
+    chm.LOGFile = changeExtension(base, QLatin1String(".log"));
+    chm.HHCFile.clear();
+    chm.HHKFile.clear();
+    chm.HFile.clear();
+    if (chm.Content && !chm.TOC.isEmpty()) {
+        chm.HHCFile = changeExtension(base, QLatin1String(".hhc"));
+        if (FileResult written = OutputHHC(chm, chm.Folder + chm.HHCFile); !written)
             return written;
     }
-    if (Index) {
-        HHKFile = changeExtension(base, QLatin1String(".hhk"));
-        if (FileResult written = OutputHHK(Folder + HHKFile); !written)
+    if (chm.Index) {
+        chm.HHKFile = changeExtension(base, QLatin1String(".hhk"));
+        if (FileResult written = OutputHHK(chm, chm.Folder + chm.HHKFile); !written)
             return written;
     }
-    if (!Map.isEmpty()) {
-        HFile = changeExtension(base, QLatin1String(".h"));
-        if (FileResult written = OutputH(Folder + HFile); !written)
+    if (!chm.Map.isEmpty()) {
+        chm.HFile = changeExtension(base, QLatin1String(".h"));
+        if (FileResult written = OutputH(chm, chm.Folder + chm.HFile); !written)
             return written;
     }
-    HHPFile = changeExtension(base, QLatin1String(".hhp"));
-    if (FileResult written = OutputHHP(Folder + HHPFile); !written)
+    chm.HHPFile = changeExtension(base, QLatin1String(".hhp"));
+    if (FileResult written = OutputHHP(chm, chm.Folder + chm.HHPFile); !written)
         return written;
 
     FileResult compiled = FileResult::success();
     if (CompileIt) {
-        const QString target = CompiledTarget();
+        const QString target = CompiledChmFile(chm);
         bool skipped = false;
         while (QFileInfo::exists(target) && !QFile::remove(target)) {
             if (!CurrentUserPrompts().askRetry(
@@ -334,16 +339,16 @@ FileResult TCHMProject::Output(bool CompileIt, bool Preview, bool DelProj)
             compiled = FileResult::failure(Texts::tr("The CHM file %1 was not built.")
                                                .arg(QDir::toNativeSeparators(target)));
         } else {
-            compiled = Compile(Folder + HHPFile);
+            compiled = CompileChmProject(chm, chm.Folder + chm.HHPFile);
             if (compiled && Preview)
                 OpenChmInViewer(target);
         }
     }
 
     if (DelProj) {
-        for (const QString &name : {LOGFile, HHCFile, HHKFile, HHPFile, HFile}) {
+        for (const QString &name : {chm.LOGFile, chm.HHCFile, chm.HHKFile, chm.HHPFile, chm.HFile}) {
             if (!name.isEmpty())
-                QFile::remove(Folder + name);
+                QFile::remove(chm.Folder + name);
         }
     }
     return compiled;

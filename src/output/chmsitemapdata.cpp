@@ -1,6 +1,6 @@
 #include "output/chmsitemapdata.h"
 
-#include "import/sitemapitems.h"
+#include "distill/sitemapitems.h"
 #include "text/codepages.h"
 #include "text/htmlentities.h"
 

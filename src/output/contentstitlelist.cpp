@@ -1,6 +1,6 @@
 #include "output/contents.h"
 
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 #include "project/lefttreedata.h"
 
 namespace Orivel {

@@ -1,4 +1,4 @@
-#include "output/chmproject.h"
+#include "project/chmproject.h"
 #include "project/projectsections.h"
 #include "project/settingkeys.h"
 

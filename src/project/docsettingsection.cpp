@@ -1,4 +1,4 @@
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "project/projectsections.h"
 #include "project/settingkeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/docpdfsettings.h"
-#include "output/chmproject.h"
+#include "project/docpdfsettings.h"
+#include "project/chmproject.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,16 @@
 
 namespace Orivel {
 
+int PictureForExpansion(int picture, bool expanded)
+{
+    const bool paired = (picture >= 0 && picture <= 7) || picture == 42 || picture == 43
+        || picture == 44 || picture == 45;
+    if (!paired)
+        return picture;
+    const int closed = picture - picture % 2;
+    return expanded ? closed + 1 : closed;
+}
+
 namespace {
 
 // The folder-like pictures come in closed/open pairs (0,1) ... (6,7).

@@ -24,6 +24,10 @@ inline constexpr int ChmTemplate = 1;
 inline constexpr int OtherTemplate = 2;
 } // namespace TreeStatePicture
 
+// The member of a picture's closed/open pair for the state: (0,1), (2,3),
+// (4,5), (6,7), (42,43) and (44,45), closed even. Other pictures stay.
+int PictureForExpansion(int picture, bool expanded);
+
 // The picture of a node of the given section kind (0 table of contents,
 // 1 pages outside it, 2 templates), from its icon choice, its children and
 // whether it is expanded; -1 for any other kind (nothing to change).

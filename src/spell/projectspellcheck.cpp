@@ -6,7 +6,7 @@
 #include "spell/spellchecker.h"
 #include "text/pathforms.h"
 #include "text/textfiles.h"
-#include "workspace/page/projectpages.h"
+#include "project/projectpages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "export/classstyles.h"
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "export/documentfonts.h"
 #include "export/docxdocument.h"
 #include "export/htmltodocx.h"
 #include "export/keywordindex.h"
 #include "export/picturesize.h"
 #include "export/zippackage.h"
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 
 #include "qstringtest.h"
 

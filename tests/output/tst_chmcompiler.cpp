@@ -1,5 +1,6 @@
 #include "output/chmcompiler.h"
-#include "output/chmproject.h"
+#include "output/chmprojectwriter.h"
+#include "project/chmproject.h"
 #include "text/chmsysteminfo.h"
 #include "text/codepages.h"
 #include "text/userprompts.h"
@@ -127,10 +128,10 @@ TEST_F(ChmCompiler, BuildsTheFileThatTheProjectNames)
         project.DefaultTopic = page;
         log.clear();
 
-        const FileResult result = project.Output(true, false, true);
+        const FileResult result = OutputChmProject(project, true, false, true);
         ASSERT_TRUE(result.ok()) << c.name << ": " << result.error().toStdString() << "\n"
                                  << log.join(u'\n').toStdString();
-        const QString target = project.CompiledTarget();
+        const QString target = CompiledChmFile(project);
         EXPECT_TRUE(QFileInfo(target).isFile()) << c.name;
         QString language, title, defaultTopic;
         ReadChmSystemInfo(target, language, title, defaultTopic);
@@ -162,9 +163,9 @@ TEST_F(ChmCompiler, EveryFileButTheBuildsOwnGoesIntoTheHelpFile)
     project.Alias = QStringLiteral("IDH_ID5=sub/b.htm\r\n");
     project.Map = QStringLiteral("#define IDH_ID5 5\r\n");
     // The second build finds the first one's project files and help file.
-    ASSERT_TRUE(project.Output(true, false, false).ok());
+    ASSERT_TRUE(OutputChmProject(project, true, false, false).ok());
     ASSERT_TRUE(QFile::exists(project.Folder + QStringLiteral("help.h")));
-    const FileResult result = project.Output(true, false, false);
+    const FileResult result = OutputChmProject(project, true, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n" << log.join(u'\n').toStdString();
 
     QStringList files = project.Files;
@@ -174,7 +175,7 @@ TEST_F(ChmCompiler, EveryFileButTheBuildsOwnGoesIntoTheHelpFile)
     expected.sort();
     EXPECT_EQ(files, expected);
     for (const QString &file : authorFiles)
-        EXPECT_FALSE(chmObject(project.CompiledTarget(), (u'/' + file).toUtf8().constData()).isEmpty())
+        EXPECT_FALSE(chmObject(CompiledChmFile(project), (u'/' + file).toUtf8().constData()).isEmpty())
             << file.toStdString();
 }
 
@@ -182,7 +183,7 @@ TEST_F(ChmCompiler, CompilesContextIds)
 {
     project.Alias = QStringLiteral("IDH_ID5=sub/b.htm\r\n");
     project.Map = QStringLiteral("#define IDH_ID5 5\r\n");
-    const FileResult result = project.Output(true, false, false);
+    const FileResult result = OutputChmProject(project, true, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n"
                              << log.join(u'\n').toStdString();
     const QByteArray ids = chmObject(project.CHM, "/#IVB");
@@ -200,7 +201,7 @@ TEST_F(ChmCompiler, ChinesePagesAreBuiltWithTheirSearchIndex)
     project.TOC.clear();
     project.Language = QStringLiteral("0x0804");
     project.CodePage = 936;
-    const FileResult result = project.Output(true, false, false);
+    const FileResult result = OutputChmProject(project, true, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n"
                              << log.join(u'\n').toStdString();
     EXPECT_TRUE(readBytes(project.Folder + QStringLiteral("help.hhp")).contains("Full-text search=Yes\r\n"));
@@ -213,7 +214,7 @@ TEST_F(ChmCompiler, ATargetThatCannotBeWrittenBuildsNothing)
 {
     writeFile(dir.path() + QStringLiteral("/blocked"), "a file where the folder should be");
     project.CHM = dir.path() + QStringLiteral("/blocked/help.chm");
-    const FileResult result = project.Output(true, false, true);
+    const FileResult result = OutputChmProject(project, true, false, true);
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().contains(QDir::toNativeSeparators(project.CHM))) << result.error().toStdString();
     EXPECT_EQ(log.value(log.size() - 1), result.error());
@@ -231,14 +232,14 @@ TEST_F(ChmCompiler, ATargetThatCannotBeDeletedAsksAbortOrRetry)
                                               "Please close it and Retry.");
     {
         AnswerRetry abort([] { return false; });
-        const FileResult result = project.Output(true, false, false);
+        const FileResult result = OutputChmProject(project, true, false, false);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(abort.questions, QStringList{question});
         EXPECT_TRUE(QFile::exists(project.Folder + QStringLiteral("help.hhp")));
     }
     {
         AnswerRetry retry([&] { return QDir(project.CHM).removeRecursively(); });
-        const FileResult result = project.Output(true, false, false);
+        const FileResult result = OutputChmProject(project, true, false, false);
         EXPECT_TRUE(result.ok()) << result.error().toStdString();
         EXPECT_EQ(retry.questions.size(), 1);
         EXPECT_TRUE(QFileInfo(project.CHM).isFile());
@@ -266,7 +267,7 @@ TEST_F(ChmCompiler, NamesWithMarksWordlessPagesAndLargeKeywordsCompile)
     project.IndexList = QString::fromLatin1(index);
     project.Alias = QStringLiteral("IDH_HASH=a#1.htm\r\n");
     project.Map = QStringLiteral("#define IDH_HASH 77\r\n");
-    const FileResult result = project.Output(true, false, false);
+    const FileResult result = OutputChmProject(project, true, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString() << "\n" << log.join(u'\n').toStdString();
     for (const char *name : {"/a#1.htm", "/what?.htm", "/100%.htm", "/blank.htm", "/many/p699.htm"})
         EXPECT_FALSE(chmObject(project.CHM, name).isEmpty()) << name;

@@ -1,4 +1,5 @@
-#include "output/chmproject.h"
+#include "output/chmprojectwriter.h"
+#include "project/chmproject.h"
 #include "text/codepages.h"
 
 #include "qstringtest.h"
@@ -76,7 +77,7 @@ TEST_F(CHMProjectFiles, WritesTheFourFilesByteForByte)
     project.Alias = QStringLiteral("IDH_ID5=a.htm\r\nIDH_ID7=sub/b.htm\r\n");
     project.Map = QStringLiteral("#define IDH_ID5 5\r\n#define IDH_ID7 7\r\n");
 
-    const FileResult result = project.Output(false, false, false);
+    const FileResult result = OutputChmProject(project, false, false, false);
     ASSERT_TRUE(result.ok()) << result.error().toStdString();
 
     EXPECT_EQ(project.Files,
@@ -115,7 +116,7 @@ TEST_F(CHMProjectFiles, PanesSwitchedOffWriteNoFileAndEmptyNames)
         project.Content = c.content;
         project.Index = c.index;
         project.TOC = QLatin1String(c.toc);
-        ASSERT_TRUE(project.Output(false, false, false).ok()) << c.name;
+        ASSERT_TRUE(OutputChmProject(project, false, false, false).ok()) << c.name;
         EXPECT_FALSE(QFile::exists(path(c.absent))) << c.name;
         EXPECT_FALSE(QFile::exists(path("help.h"))) << c.name;
         const QByteArray hhp = readBytes(path("help.hhp"));
@@ -142,7 +143,7 @@ TEST_F(CHMProjectFiles, WindowDefinitionOfOtherSettings)
     project.SetToolbar();
     project.SetWindow();
     project.SetWindowEx();
-    EXPECT_EQ(project.WindowDefinition(),
+    EXPECT_EQ(ChmWindowDefinition(project),
               QStringLiteral("\"Guide\",\"x.hhc\",\"\",\"a.htm\",\"a.htm\",\"a.htm\",\"\",,,0x3120,"
                              "150,0x387E,[10,20,310,220],0x10B0000,0x8,,1,2,,0,"));
 }
@@ -161,7 +162,7 @@ TEST_F(CHMProjectFiles, TextsInTheLanguageCodePageFileNamesAsOnDisk)
     project.TOC = u8s("<UL>中文</UL>");
     project.Alias = QStringLiteral("IDH_ID1=") + page + QStringLiteral("\r\n");
     project.Map = QStringLiteral("#define IDH_ID1 1\r\n");
-    ASSERT_TRUE(project.Output(false, false, false).ok());
+    ASSERT_TRUE(OutputChmProject(project, false, false, false).ok());
 
     const auto gbk = [](const char *text) { return UnicodeToCodePage(u8s(text), 936); };
     const QByteArray hhp = readBytes(project.Folder + u8s("帮助.hhp"));
@@ -180,7 +181,7 @@ TEST_F(CHMProjectFiles, AFileThatCannotBeWrittenIsNamed)
 {
     project.Folder = dir.path() + QStringLiteral("/missing/");
     project.TOC = QStringLiteral("<UL></UL>");
-    const FileResult result = project.Output(false, false, false);
+    const FileResult result = OutputChmProject(project, false, false, false);
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().contains(QStringLiteral("help.hhc"))) << result.error().toStdString();
 }
@@ -190,6 +191,6 @@ TEST_F(CHMProjectFiles, DeletesTheProjectFilesWhenAsked)
     project.TOC = QStringLiteral("<UL></UL>");
     project.Map = QStringLiteral("#define IDH_ID1 1\r\n");
     project.Alias = QStringLiteral("IDH_ID1=a.htm\r\n");
-    ASSERT_TRUE(project.Output(false, false, true).ok());
+    ASSERT_TRUE(OutputChmProject(project, false, false, true).ok());
     EXPECT_TRUE(QDir(project.Folder).isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 #include "output/contents.h"
 #include "project/ovp.h"
 

@@ -4,7 +4,7 @@
 // the HTML Help project a build keeps and the compiled file's window data.
 
 #include "output/buildcommand.h"
-#include "output/chmproject.h"
+#include "project/chmproject.h"
 #include "output/chmreader.h"
 #include "project/dialogs/designerdialog.h"
 #include "project/dialogs/panefontdialog.h"

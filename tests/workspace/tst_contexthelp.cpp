@@ -9,11 +9,11 @@
 #include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
 #include "project/projectsettings.h"
-#include "workspace/help/aboutdialog.h"
-#include "workspace/help/contexthelp.h"
-#include "workspace/help/usedlibraries.h"
+#include "help/aboutdialog.h"
+#include "help/contexthelp.h"
+#include "help/usedlibraries.h"
 #include "workspace/mainwindow/mainwindow.h"
-#include "workspace/programtexts.h"
+#include "text/programtexts.h"
 
 #include <gtest/gtest.h>
 

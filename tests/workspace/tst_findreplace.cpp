@@ -6,7 +6,7 @@
 #include "text/textmatch.h"
 #include "workspace/find/pagefind.h"
 #include "workspace/find/projectfind.h"
-#include "workspace/find/runhits.h"
+#include "editor/commands/runhits.h"
 
 #include <gtest/gtest.h>
 

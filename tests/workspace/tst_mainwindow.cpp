@@ -17,7 +17,7 @@
 #include "workspace/mainwindow/topictreedelegate.h"
 #include "workspace/mainwindow/topictreeview.h"
 #include "workspace/mainwindow/windowstate.h"
-#include "workspace/programtexts.h"
+#include "text/programtexts.h"
 #include "workspace/tree/topicadding.h"
 #include "workspace/tree/treeselection.h"
 

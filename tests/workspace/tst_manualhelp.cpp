@@ -4,8 +4,8 @@
 
 #include "project/ovp.h"
 #include "project/topictreemodel.h"
-#include "workspace/help/helpcontexts.h"
-#include "workspace/help/manualtopic.h"
+#include "help/helpcontexts.h"
+#include "help/manualtopic.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "qstringtest.h"
 #include "text/textfiles.h"
 #include "newprojectsupport.h"
+#include "project/newprojectfolder.h"
 #include "workspace/newproject/newproject.h"
 
 #include <QDir>

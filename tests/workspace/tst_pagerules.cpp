@@ -4,7 +4,7 @@
 
 #include "project/blankpage.h"
 #include "treetestsupport.h"
-#include "workspace/page/pagelocation.h"
+#include "project/pagelocation.h"
 #include "workspace/page/pagesave.h"
 #include "workspace/page/previewpage.h"
 #include "workspace/page/templatechoice.h"

@@ -4,7 +4,7 @@
 
 #include "project/ovp.h"
 #include "workspace/dialogs/addtopicdialog.h"
-#include "workspace/dialogs/selecttopicdialog.h"
+#include "project/dialogs/selecttopicdialog.h"
 #include "workspace/mainwindow/mainwindow.h"
 #include "workspace/tree/topicadding.h"
 #include "workspace/tree/treeselection.h"

@@ -4,6 +4,7 @@
 #include "workspace/tree/prebuilttemplates.h"
 #include "workspace/tree/topicadding.h"
 #include "workspace/tree/treecommands.h"
+#include "project/treepictures.h"
 #include "workspace/tree/treeexpansion.h"
 #include "workspace/tree/treemoves.h"
 #include "workspace/tree/treesorting.h"

@@ -2,7 +2,7 @@
 
 #include "editor/control/dhtmledit.h"
 #include "text/textmatch.h"
-#include "workspace/find/runhits.h"
+#include "editor/commands/runhits.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "project/dialogs/settingsdialog.h"
 #include "project/ovp.h"
 #include "text/pathforms.h"
-#include "workspace/help/contexthelp.h"
-#include "workspace/help/helpcontexts.h"
+#include "help/contexthelp.h"
+#include "help/helpcontexts.h"
 
 #include "ui_compilerdialog.h"
 

@@ -1,9 +1,9 @@
 #include "project/dialogs/designerdialog.h"
 
-#include "output/chmproject.h"
+#include "project/chmproject.h"
 #include "project/dialogs/panefontdialog.h"
 #include "ui_designerdialog.h"
-#include "workspace/mainwindow/treepicturelist.h"
+#include "project/dialogs/treepicturelist.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

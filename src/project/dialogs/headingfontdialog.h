@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 
 #include <QDialog>
 

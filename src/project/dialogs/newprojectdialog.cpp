@@ -1,11 +1,11 @@
 #include "project/dialogs/newprojectdialog.h"
 
+#include "project/newprojectfolder.h"
 #include "text/chmsysteminfo.h"
 #include "text/languages.h"
 #include "text/pathforms.h"
 #include "text/specialfolders.h"
 #include "ui_newprojectdialog.h"
-#include "workspace/newproject/newproject.h"
 
 #include <QDir>
 #include <QFileDialog>

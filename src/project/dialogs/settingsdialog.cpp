@@ -8,8 +8,8 @@
 #include "text/languages.h"
 #include "text/pathforms.h"
 #include "ui_settingsdialog.h"
-#include "workspace/dialogs/selecttopicdialog.h"
-#include "workspace/mainwindow/treepicturelist.h"
+#include "project/dialogs/selecttopicdialog.h"
+#include "project/dialogs/treepicturelist.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "text/textfiles.h"
 #include "text/textmatch.h"
-#include "workspace/page/projectpages.h"
+#include "project/projectpages.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "output/dialogs/buildmenus.h"
 #include "output/dialogs/outputwindow.h"
 #include "workspace/mainwindow/mainwindow.h"
-#include "workspace/programtexts.h"
+#include "text/programtexts.h"
 #include "workspace/startup/components.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "workspace/mainwindow/recentprojects.h"
 #include "workspace/mainwindow/startdialog.h"
 #include "workspace/mainwindow/topicbar.h"
-#include "workspace/programtexts.h"
+#include "text/programtexts.h"
 
 #include <QAction>
 #include <QCoreApplication>

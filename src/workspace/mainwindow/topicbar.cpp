@@ -1,8 +1,8 @@
 #include "workspace/mainwindow/topicbar.h"
 
 #include "project/topictreemodel.h"
-#include "workspace/mainwindow/treepicturelist.h"
-#include "workspace/page/pagelocation.h"
+#include "project/dialogs/treepicturelist.h"
+#include "project/pagelocation.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "workspace/mainwindow/topictreedelegate.h"
 
 #include "project/ovp.h"
-#include "workspace/mainwindow/treepicturelist.h"
+#include "project/dialogs/treepicturelist.h"
 
 #include "project/treepictures.h"
 #include "workspace/tree/treecommands.h"

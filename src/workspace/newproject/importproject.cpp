@@ -1,7 +1,7 @@
 #include "workspace/newproject/importproject.h"
 
 #include "import/chm2ovp.h"
-#include "import/hhpfile.h"
+#include "distill/hhpfile.h"
 #include "project/ovp.h"
 #include "text/fileoperations.h"
 #include "text/languages.h"

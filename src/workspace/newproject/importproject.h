@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/titlelist.h"
+#include "distill/titlelist.h"
 #include "text/fileresult.h"
 #include "workspace/newproject/newproject.h"
 

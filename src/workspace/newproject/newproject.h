@@ -21,10 +21,6 @@ struct NewProjectOptions
     QString LanguageId;          // kind 2, 3: "0x0804"; empty keeps the help system's own
 };
 
-// The first of "<documents>/Orivel Projects/Project1", "Project2" ... up to
-// 99999 that does not exist; empty when all of them do.
-QString DefaultProjectFolder(const QString &documentsFolder);
-
 // Copies the two shipped templates ("Fixed Top" to "template2", "MSN Style"
 // to "template") into the project folder, writes their pages in the project's
 // charset and makes "Fixed Top" the default of both outputs.

@@ -5,7 +5,7 @@
 #include "text/emptyformatting.h"
 #include "text/fileoperations.h"
 #include "text/textfiles.h"
-#include "workspace/page/pagelocation.h"
+#include "project/pagelocation.h"
 #include "workspace/page/pagesave.h"
 #include "workspace/page/previewpage.h"
 

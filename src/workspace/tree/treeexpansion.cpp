@@ -1,18 +1,9 @@
 #include "workspace/tree/treeexpansion.h"
 
 #include "project/ovp.h"
+#include "project/treepictures.h"
 
 namespace Orivel {
-
-int PictureForExpansion(int picture, bool expanded)
-{
-    const bool paired = (picture >= 0 && picture <= 7) || picture == 42 || picture == 43
-        || picture == 44 || picture == 45;
-    if (!paired)
-        return picture;
-    const int closed = picture - picture % 2;
-    return expanded ? closed + 1 : closed;
-}
 
 void SetNodeExpanded(TOvp &ovp, TopicNode *node, bool expanded)
 {

@@ -3,7 +3,7 @@
 #include "ui_optionsdialog.h"
 
 #include "editor/options/listmoves.h"
-#include "export/docpdfsettings.h"
+#include "project/docpdfsettings.h"
 #include "project/dialogs/headingfontdialog.h"
 
 #include <QFileDialog>

@@ -43,7 +43,8 @@ QString resourceText(const QString &path)
 QString editorPageScript()
 {
     QString parts;
-    for (const char *part : {"editorpaste.js", "editortyping.js", "editorfind.js"})
+    for (const char *part : {"editorranges.js", "editortables.js", "editorpaste.js", "editortyping.js",
+                             "editorfind.js"})
         parts += resourceText(QStringLiteral(":/orivel/editor/") + QLatin1String(part)) + u'\n';
     QString script = resourceText(QStringLiteral(":/orivel/editor/editorpage.js"));
     script.replace(QStringLiteral("  // @parts\n"), parts);

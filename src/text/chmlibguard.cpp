@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <chm_lib.h>
+
 #include <bit>
 #include <optional>
 
@@ -118,11 +120,28 @@ bool listingChunkUsable(ChmReader &reader, const QByteArray &chunk)
     return true;
 }
 
-// The pages an index chunk can send a search on to. Its entries end where
-// its free space begins: the padding and quick-reference area after them
-// hold numbers that are not pages. chmlib refuses to search a chunk whose
-// free space is larger than the chunk.
-QList<qint32> indexChildren(const QByteArray &chunk)
+// A number as chmlib reads it from an index chunk: seven bits a byte for as
+// long as the high bit is set, the oldest bits shifted out past 64 (so a long
+// run of such bytes can come out as any page, the chunk's own included).
+// nullopt when the chunk ends first: chmlib would read on past it.
+std::optional<quint64> chmlibNumber(const QByteArray &chunk, qsizetype &pos)
+{
+    quint64 value = 0;
+    while (pos < chunk.size()) {
+        const quint8 byte = quint8(chunk.at(pos++));
+        if (byte < 0x80)
+            return (value << 7) + byte;
+        value = (value << 7) + (byte & 0x7F);
+    }
+    return std::nullopt;
+}
+
+// The pages an index chunk can send a search on to, read as chmlib reads
+// them. Its entries end where its free space begins: the padding and
+// quick-reference area after them hold numbers that are not pages. chmlib
+// refuses to search a chunk whose free space is larger than the chunk.
+// nullopt when chmlib would read past the chunk or past its buffer for a name.
+std::optional<QList<qint32>> indexChildren(const QByteArray &chunk)
 {
     QList<qint32> pages;
     constexpr qsizetype IndexHeaderSize = 8;
@@ -133,16 +152,15 @@ QList<qint32> indexChildren(const QByteArray &chunk)
     const qsizetype end = chunk.size() - qsizetype(freeSpace);
     // Like chmlib, an entry that starts before the free space is read to its
     // end.
-    const qsizetype limit = chunk.size();
     while (pos < end) {
-        quint64 nameLength = 0;
-        quint64 page = 0;
-        if (!ReadChmEncInt(chunk, pos, limit, nameLength) || nameLength > quint64(limit - pos))
-            break;
-        pos += qsizetype(nameLength);
-        if (!ReadChmEncInt(chunk, pos, limit, page))
-            break;
-        pages.append(qint32(quint32(page)));
+        const std::optional<quint64> nameLength = chmlibNumber(chunk, pos);
+        if (!nameLength || *nameLength > CHM_MAX_PATHLEN || *nameLength > quint64(chunk.size() - pos))
+            return std::nullopt;
+        pos += qsizetype(*nameLength);
+        const std::optional<quint64> page = chmlibNumber(chunk, pos);
+        if (!page)
+            return std::nullopt;
+        pages.append(qint32(quint32(*page)));
     }
     return pages;
 }
@@ -174,8 +192,12 @@ bool ChmlibCanOpen(QFile &file, const ChmDirectoryHeader &header)
         QList<qint32> children;
         if (chunk && chunk->startsWith("PMGL") && !listingChunkUsable(reader, *chunk))
             return false;
-        if (chunk && chunk->startsWith("PMGI"))
-            children = indexChildren(*chunk);
+        if (chunk && chunk->startsWith("PMGI")) {
+            const std::optional<QList<qint32>> pages = indexChildren(*chunk);
+            if (!pages)
+                return false;
+            children = *pages;
+        }
         path.append(Frame{page, children});
         return true;
     };

@@ -107,6 +107,19 @@ const Damage damages[] = {
          // a name before every other, page 0
          makeRootIndexChunk(b, l, QByteArray("\x01" "!" "\x00", 3), QByteArray());
      }},
+    // chmlib reads a number of any length, its oldest bits shifted out: here
+    // page 0 again, written in thirteen bytes (found by the fuzzer: a hang).
+    {"index_chunk_leading_back_to_itself_through_an_overlong_number",
+     [](QByteArray &b, const Layout &l) {
+         makeRootIndexChunk(b, l, QByteArray("\x01" "!", 2) + QByteArray(12, '\x80') + QByteArray(1, '\0'),
+                            QByteArray());
+     }},
+    // chmlib copies a name into a buffer of its longest path.
+    {"index_chunk_name_longer_than_chmlib_takes",
+     [](QByteArray &b, const Layout &l) {
+         makeRootIndexChunk(b, l, QByteArray("\x85\x00", 2) + QByteArray(640, 'a') + QByteArray(1, '\x01'),
+                            QByteArray());
+     }},
 };
 
 class ChmlibGuard : public ::testing::TestWithParam<Damage>
